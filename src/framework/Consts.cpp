@@ -24,6 +24,7 @@ void resetCanvas() {
     GAME_WIDTH = AppW;
     GAME_HEIGHT = AppH;
     appOffsetX = appOffsetY = PaddingX = PaddingY = 0;
+    pixelsPerUnit = 1;
 }
 
 } // namespace
@@ -80,7 +81,8 @@ void init(const Settings& settings) {
 
 void fitCanvas(QSizeF screen) {
     resetCanvas();
-    const double ratio = std::max(screen.width(), screen.height()) / std::min(screen.width(), screen.height());
+    const double longSide = std::max(screen.width(), screen.height());
+    const double ratio = longSide / std::min(screen.width(), screen.height());
     if (ratio > AppRatio) {
         GAME_WIDTH = ratio * AppH;
         appOffsetX = GAME_WIDTH - AppW;
@@ -90,6 +92,7 @@ void fitCanvas(QSizeF screen) {
         appOffsetY = GAME_HEIGHT - AppH;
         PaddingY = (GAME_HEIGHT - DefaultH) / 2;
     }
+    pixelsPerUnit = longSide / GAME_WIDTH;
 }
 
 bool hasZone(int number) {

@@ -34,6 +34,8 @@ inline double appOffsetY = 0;
 /// How far what is centred has moved; `PaddingY` is measured against `DefaultH`.
 inline double PaddingX = 0;
 inline double PaddingY = 0;
+/// The size of one design unit on the screen, as it was at start.
+inline double pixelsPerUnit = 1;
 /// The player's own bar, for the screens that stand beside it.
 inline QRectF menuView;
 

@@ -1,5 +1,7 @@
 #include "framework/QZMsg.h"
 
+#include "platform/text/Markup.h"
+
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -32,7 +34,7 @@ QString joinList(const QString& message, std::initializer_list<Argument> argumen
 }
 
 QString escape(const QString& text) {
-    return text.toHtmlEscaped();
+    return escapeMarkup(text);
 }
 
 } // namespace zelk::QZMsg
