@@ -2,7 +2,7 @@
 
 from palette import (GOLD, GOLD_BRIGHT, GOLD_DARK, GOLD_LEAF, GOLD_LIGHT, LACQUER, LACQUER_DARK, LOTUS, WOOD, darker,
                      lighter)
-from shapes import glow
+from shapes import fret_corners, glow
 from svg import circle, ellipse, group, line, linear, mirrored, path, place, polar, polygon, radial, rect
 
 # Spades, clubs, diamonds, hearts: the order of the suits in a card's value. Each fills about 20 x 21.
@@ -102,3 +102,30 @@ def trophy():
             path("M-3 6h6v6l7 5h-20l7-5z", GOLD_LEAF, **rim), rect(-14, 17, 28, 7, LACQUER_DARK, 2, stroke=GOLD),
             path("M-16-23h32c1 19-5 31-16 31s-17-12-16-31z", GOLD_BRIGHT, **rim),
             place(0, -10, star(8, 3.4, 5, LACQUER)), ellipse(-11, -14, 1.5, 6, "#FFFFFF", opacity=0.7)]
+
+
+def rooster():
+    """The mark of the kitty (gà, "chicken"), 36 x 36, centred on the origin."""
+    tail = (("M-5 0Q-7-17-15-12", "#1F8A62"), ("M-6 2Q-14-11-16.5-3", LACQUER), ("M-6 4Q-15-3-15 6", "#2F6FB5"))
+    return [[line(feather, colour, 3.6) for feather, colour in tail], line("M0 10v6h3M5 10v6h3", "#E58A1F", 1.5),
+            path("M4-11C1-17 6-18 7-15C8-19 12-18 11-14C15-16 15-11 12-10ZM12-7c4 4 0 8-2 4z", "#E0342A"),
+            path("M13-10l4.5 2-4.5 2z", "#E58A1F"),
+            path("M-9-2Q0 1 3-7C4-15 14-14 13-6C12-2 14 0 13 4C10 15-9 15-9-2Z", GOLD_BRIGHT, stroke="#7A4E0E", stroke_width=0.9),
+            path("M-4 3Q2 1 7 3Q4 11-4 3Z", "#D9761C"), circle(9.5, -8.5, 1.1, WOOD)]
+
+
+def card_back():
+    """The back of a playing card, 173 x 226, from its top left corner."""
+    return [rect(0.75, 0.75, 171.5, 224.5, "#FFFDF6", 12, stroke="#8F8064", stroke_width=1.5),
+            rect(8, 8, 157, 210, radial("#C42E24", LACQUER_DARK, radius=0.7), 7),
+            rect(14, 14, 145, 198, radius=3, stroke=GOLD, stroke_width=2), fret_corners(20, 20, 133, 186, 15, weight=2),
+            place(86.5, 113, bronze_drum(GOLD), [place(0, 0, place(0, -108, lotus(GOLD, LACQUER_DARK), scale=0.85), rotate=turn)
+                                                 for turn in (0, 180)], scale=0.64)]
+
+
+def card_fan(spread=18):
+    """Four aces, each 44 x 62, fanned upwards from the origin."""
+    inks = ("#1B1A22", "#1B1A22", "#D0161B", "#D0161B")
+    return [place(0, 0, rect(-22, -72, 44, 62, "#FFFDF6", 5, stroke=GOLD_DARK, stroke_width=1.2),
+                  suit(index, -13, -62, 11, inks[index]), suit(index, 1, -41, 24, inks[index]), rotate=(turn - 1.5) * spread)
+            for turn, index in enumerate((0, 2, 1, 3))]

@@ -1,12 +1,13 @@
-"""Head-and-shoulders figures, for avatars, court cards and the support agent.
+"""People, for avatars, court cards and the hostesses of the screens.
 
-The origin is the middle of the face, which is 40 wide; the shoulders end at y = 60.
+The origin is the middle of the face, which is 40 wide; a bust ends at y = 60, a whole figure at y = 215.
 """
 
 from typing import NamedTuple
 
-from palette import CREAM, GOLD, GOLD_LEAF, HAIR, LACQUER, LOTUS, SKIN, darker, lighter
-from svg import circle, ellipse, line, linear, mirrored, path, place
+from motifs import cloud, lotus
+from palette import CREAM, GOLD, GOLD_DARK, GOLD_LEAF, HAIR, LACQUER, LOTUS, SKIN, darker, lighter
+from svg import across, circle, ellipse, line, linear, mirrored, path, place
 
 
 class Person(NamedTuple):
@@ -89,13 +90,37 @@ def _face(person):
     ]
 
 
-def bust(person):
+def _figure(person, body):
     behind, fringe = HAIRCUTS[person.hair]
     return [
         path(behind, person.hair_colour) if behind else None,
         path("M-7 18h14v14h-14z", darker(person.skin, 0.12)),
-        path("M-44 60C-44 38-32 34-9 28H9C32 34 44 38 44 60Z", linear(lighter(person.robe, 0.1), darker(person.robe, 0.15))),
+        body,
         path("M-9 24Q0 30 9 24L10 31Q0 37-10 31Z", darker(person.robe, 0.15), stroke=person.trim, stroke_width=1.2),
-        line("M0 34Q-6 42-22 44V60", person.trim, 1.2), [circle(x, y, 1.5, person.trim) for x, y in ((-7, 40), (-15, 43))],
+        line("M0 34Q-6 42-21 44", person.trim, 1.2), [circle(x, y, 1.5, person.trim) for x, y in ((-7, 40), (-15, 43))],
         _face(person), path(fringe, person.hair_colour), [EXTRAS[extra](person) for extra in person.extras],
     ]
+
+
+def bust(person):
+    coat = linear(lighter(person.robe, 0.1), darker(person.robe, 0.15))
+    return _figure(person, path("M-44 60C-44 38-32 34-9 28H9C32 34 44 38 44 60Z", coat))
+
+
+def lady(person, holding):
+    """A woman in an áo dài, with `holding` drawn from her raised hand."""
+    silk = across(darker(person.robe, 0.2), (0.4, lighter(person.robe, 0.1)), darker(person.robe, 0.25))
+    seam = {"stroke": darker(person.robe, 0.35), "stroke_width": 0.7}
+    body = [
+        mirrored(ellipse(11, 211, 8, 3.5, GOLD_DARK)),
+        path("M-15 95Q-27 150-36 192Q-20 198 30 190Q26 140 15 95Z", darker(person.robe, 0.35)),
+        mirrored(path("M0 100H18Q24 150 25 207Q13 211 1 207Z", across(darker(CREAM, 0.15), CREAM))),
+        path("M-9 28C-20 32-27 34-26 46C-25 62-16 74-16 90C-18 120-20 160-14 194Q14 202 44 182C30 150 22 120 16 90"
+             "C16 74 25 62 26 46C27 34 20 32 9 28Z", silk, **seam),
+        line("M-13 190Q14 198 41 179.5", person.trim, 1.6), line("M-6 100Q-8 140-5 160M8 104Q12 130 19 152", seam["stroke"], 0.7, opacity=0.5),
+        place(11, 183, lotus(person.trim, seam["stroke"]), scale=0.62, rotate=-10), place(3, 140, cloud("none", person.trim), scale=0.25),
+        ellipse(17, 106, 4, 6, person.skin, transform="rotate(35 17 106)"),
+        path("M21 34Q29 35 32 48L41 76Q42 81 38 85L23 104L16 99L29 79L21 58Z", silk, **seam), line("M23 104L16 99", person.trim, 1.6),
+        path("M-21 34Q-29 35-31 48L-34 84Q-34 93-25 91L-3 81L-6 72L-22 78L-20 56Z", silk, **seam), line("M-3 81L-6 72", person.trim, 1.6),
+    ]
+    return [_figure(person, body), place(2, 75, holding, ellipse(-1, 0, 5.5, 4.4, person.skin, stroke=darker(person.skin), stroke_width=0.5))]

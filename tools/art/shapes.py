@@ -2,7 +2,7 @@
 
 from icons import icon
 from palette import (BLACK, CREAM, GOLD, GOLD_LEAF, LACQUER_COAT, PAPER_EDGE, PAPER_SHEET, WHITE, WOOD_DEEP, darker)
-from svg import Picture, ellipse, line, linear, place, radial, rect, text
+from svg import Picture, ellipse, line, linear, place, polar, radial, rect, text
 
 BUTTON_STATES = ("up", "over", "down", "disabled")
 
@@ -40,16 +40,16 @@ def glow(x, y, rx, ry, colour, opacity=0.6):
     return ellipse(x, y, rx, ry, radial((0, colour, opacity), (0.5, colour, opacity * 0.4), (1, colour, 0)))
 
 
-def lettering(words, x, y, size, fill=CREAM, outline=WOOD_DEEP, weight=None, **face):
-    """Outlined text that reads on any ground; y is the middle of its capitals."""
-    baseline = y + size * 0.35
-    rim = {"stroke": outline, "stroke_width": weight or size / 5, "stroke_linejoin": "round"}
-    return [text(words, x, baseline + size / 18, size, outline, **rim, **face), text(words, x, baseline, size, fill, **face)]
+def caption(words, x, y, size, fill):
+    """Plain text; y is the middle of its capitals."""
+    return text(words, x, y + size * 0.35, size, fill)
 
 
-def caption(words, x, y, size, fill, **face):
-    """Plain text, thickened a little; y is the middle of its capitals."""
-    return text(words, x, y + size * 0.35, size, fill, stroke=fill, stroke_width=size / 45, **face)
+def lettering(words, x, y, size, fill=CREAM, outline=WOOD_DEEP):
+    """A caption that reads on any ground. The outline is a ring of copies: Qt does not scale a text's stroke."""
+    reach = 0.9 + size / 28
+    ring = [polar(reach, angle) for angle in range(0, 360, 45)] + [(0, reach * 1.7)]
+    return [[caption(words, x + dx, y + dy, size, outline) for dx, dy in ring], caption(words, x, y, size, fill)]
 
 
 def raised(width, height, finish, state="up", radius=None):

@@ -99,6 +99,20 @@ def polygon(points, fill="none", **style):
     return path("M" + "L".join(f"{number(x)} {number(y)}" for x, y in points) + "Z", fill, **style)
 
 
+def smooth(points, closed=False):
+    """Path data for a curve through the points."""
+    count = len(points)
+
+    def at(i):
+        return complex(*points[i % count if closed else min(max(i, 0), count - 1)])
+
+    data = "M{} {}".format(*points[0])
+    for i in range(count if closed else count - 1):
+        controls = (at(i) + (at(i + 1) - at(i - 1)) / 6, at(i + 1) - (at(i + 2) - at(i)) / 6, at(i + 1))
+        data += "C" + " ".join(f"{point.real:.0f} {point.imag:.0f}" for point in controls)
+    return data + ("Z" if closed else "")
+
+
 def text(words, x, y, size, fill, font=HEADING, anchor="middle", **style):
     """Bold text with its baseline at y."""
     face = {"font_family": font, "font_size": size, "font_weight": "bold", "text_anchor": anchor}

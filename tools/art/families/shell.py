@@ -13,7 +13,7 @@ TOP_BUTTONS = {"btn_leave": "back", "btn_notice": "bell", "btn_camera": "camera"
 
 def ranking_button(state):
     return Picture(80, 76, place(10, 0, raised(60, 63, LACQUERED, state, 30)),
-                   place(40, face_middle(63, state), trophy(), scale=0.82), lettering("Xếp hạng", 40, 64, 15, GOLD_LIGHT, weight=4.5))
+                   place(40, face_middle(63, state), trophy(), scale=0.82), lettering("Xếp hạng", 40, 64, 15, GOLD_LIGHT))
 
 
 def gift(state):
