@@ -1,0 +1,39 @@
+# Language, warnings, sanitizers, and what keeps the build quick.
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+
+# Designated initialisers leave fields out on purpose.
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wold-style-cast -fvisibility-inlines-hidden)
+add_compile_definitions(QT_NO_KEYWORDS)
+
+if(CMAKE_BUILD_TYPE STREQUAL "Sanitize")
+    set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
+    add_compile_options(${sanitizers} -g1 -fno-omit-frame-pointer -Werror)
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    add_link_options(${sanitizers})
+endif()
+
+find_program(CCACHE ccache)
+if(CCACHE)
+    # These settings let the cache serve precompiled headers, and every checkout on the machine.
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_INODECACHE=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+endif()
+
+find_program(MOLD mold)
+if(MOLD)
+    add_link_options(-fuse-ld=mold)
+endif()
+
+set(ZELK_COMMON_HEADERS
+    <algorithm> <array> <chrono> <functional> <map> <memory> <optional> <span> <string> <vector>
+    <QDateTime> <QImage> <QJsonArray> <QJsonObject> <QList> <QRectF> <QString> <QTransform>)
+
+# Gives `target` the precompiled common headers, and any further ones named.
+function(zelk_precompile target)
+    target_precompile_headers(${target} PRIVATE ${ZELK_COMMON_HEADERS} ${ARGN})
+endfunction()

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/display/DisplayObject.h"
+#include "platform/display/Picture.h"
+
+namespace zelk {
+
+/// Shows a picture, always smooth and rendered for the pixels that it covers.
+class Bitmap : public DisplayObject {
+public:
+    explicit Bitmap(Picture picture = {});
+
+    const Picture& picture() const { return picture_; }
+    /// The scale stays, so a picture of another size changes the bitmap's.
+    void setPicture(Picture picture);
+
+    /// Nine-slice scaling: when the bitmap is resized, only this middle cell of the picture stretches both ways.
+    void setScale9Grid(std::optional<QRectF> grid);
+
+protected:
+    QRectF contentBounds() const override;
+    void paintContent(const PaintContext& context) override;
+    bool isInteractive() const override { return false; }
+
+private:
+    QImage render(QSize pixels) const;
+
+    Picture picture_;
+    std::optional<QRectF> grid_;
+    QImage raster_;
+};
+
+} // namespace zelk
