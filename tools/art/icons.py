@@ -26,7 +26,8 @@ ICONS = {
     "invite": _PERSON + "M19 7v6M16 10h6",
     "kick": _PERSON + "M16.5 7.5l5 5M21.5 7.5l-5 5",
     "friends": _PERSON + "M16 4.7c4 .8 4 6 0 6.8M18 15c2.5 1 3.5 3 3.5 5.5",
-    "gear": _ring(12, 12, 6.8) + _ring(12, 12, 2.2)
+    "gear": _ring(12, 12, 6.8)
+    + _ring(12, 12, 2.2)
     + "M12 2.5V5M12 19v2.5M2.5 12H5M19 12h2.5M5.3 5.3L7 7M17 17l1.7 1.7M18.7 5.3L17 7M7 17l-1.7 1.7",
     "sliders": "M3 6h18M3 12h18M3 18h18M8 3.5v5M16 9.5v5M10 15.5v5",
     "headset": "M4 14v-2a8 8 0 0 1 16 0v5c0 3-3 4-7 4M4 13h3v5H4zM17 13h3v5h-3z",

@@ -174,7 +174,9 @@ def _write(element, gradient_names):
         return value if isinstance(value, str) else number(value)
 
     attributes = "".join(
-        f' {key.replace("_", "-")}="{value_of(value)}"' for key, value in element.attributes.items() if value is not None
+        f' {key.replace("_", "-")}="{value_of(value)}"'
+        for key, value in element.attributes.items()
+        if value is not None
     )
     inner = escape(element.text) + "".join(_write(child, gradient_names) for child in element.children)
     return f"<{element.tag}{attributes}>{inner}</{element.tag}>" if inner else f"<{element.tag}{attributes}/>"

@@ -26,8 +26,13 @@ BOTS = (
 
 
 def avatar(ground, *figure):
-    return Picture(SIZE, SIZE, rect(0, 0, SIZE, SIZE, radial(lighter(ground, 0.35), darker(ground, 0.1), radius=0.7)),
-                   place(64, 60, bronze_drum(WHITE, 0.16), scale=0.6), place(64, 56, figure, scale=1.22))
+    return Picture(
+        SIZE,
+        SIZE,
+        rect(0, 0, SIZE, SIZE, radial(lighter(ground, 0.35), darker(ground, 0.1), radius=0.7)),
+        place(64, 60, bronze_drum(WHITE, 0.16), scale=0.6),
+        place(64, 56, figure, scale=1.22),
+    )
 
 
 def silhouette(colour):
@@ -38,6 +43,8 @@ def pictures():
     yield "male", avatar("#7FB2D6", bust(Person(INDIGO)))
     yield "female", avatar("#F2B5B0", bust(Person(LACQUER, "long", ("flower",))))
     yield "neutral", avatar("#D8BE8A", silhouette(WOOD_LIGHT))
-    yield "blocked", avatar(GREY, silhouette(GREY_DARK), circle(0, 7, 36, stroke=LACQUER, stroke_width=8), line("M-25-18L25 32", LACQUER, 8))
+    yield "blocked", avatar(
+        GREY, silhouette(GREY_DARK), circle(0, 7, 36, stroke=LACQUER, stroke_width=8), line("M-25-18L25 32", LACQUER, 8)
+    )
     for index, (ground, person) in enumerate(BOTS):
         yield f"bot_{index}", avatar(ground, bust(person))
