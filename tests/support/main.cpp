@@ -4,7 +4,7 @@
 
 // Leaks that the system's libraries keep until the process ends.
 extern "C" const char* __lsan_default_suppressions() { // NOLINT(bugprone-reserved-identifier)
-    return "leak:libfontconfig\nleak:libglib-2.0\nleak:libgobject-2.0\nleak:libgst\n";
+    return "leak:libfontconfig\nleak:libglib-2.0\nleak:libgobject-2.0\nleak:libgst\nleak:libpulse\n";
 }
 
 extern "C" const char* __lsan_default_options() { // NOLINT(bugprone-reserved-identifier)

@@ -10,7 +10,7 @@ namespace zelk {
 
 class SpeakerAudio::Channel : public SoundChannel, public Scope {
 public:
-    Channel(SpeakerAudio& audio, const QByteArray& bytes, const PlayOptions& options)
+    Channel(SpeakerAudio& audio, const QString& path, const QByteArray& bytes, const PlayOptions& options)
         : audio_(&audio), loopsLeft_(options.loops) {
         // The player reports from inside calls to it, and must not be destroyed from inside its own report.
         QObject::connect(&player_, &QMediaPlayer::mediaStatusChanged, &player_,
@@ -26,7 +26,9 @@ public:
         player_.setAudioOutput(&output_);
         source_.setData(bytes);
         source_.open(QIODevice::ReadOnly);
-        start();
+        // The player ignores a source that has no address, although it reads only the bytes.
+        player_.setSourceDevice(&source_, QUrl(path));
+        player_.play();
     }
 
     void stop() override {
@@ -40,16 +42,9 @@ public:
     void setVolume(double volume) override { output_.setVolume(float(std::clamp(volume, 0.0, 1.0))); }
 
 private:
-    void start() {
-        player_.setSource({});
-        source_.seek(0);
-        player_.setSourceDevice(&source_);
-        player_.play();
-    }
-
     void onEnd() {
         if (--loopsLeft_ > 0) {
-            start();
+            player_.play();
             return;
         }
         stop();
@@ -77,8 +72,8 @@ SpeakerAudio::~SpeakerAudio() {
         channel->stop();
 }
 
-Ref<SoundChannel> SpeakerAudio::play(const QString&, const QByteArray& bytes, const PlayOptions& options) {
-    return playing_.emplace_back(make<Channel>(*this, bytes, options));
+Ref<SoundChannel> SpeakerAudio::play(const QString& path, const QByteArray& bytes, const PlayOptions& options) {
+    return playing_.emplace_back(make<Channel>(*this, path, bytes, options));
 }
 
 } // namespace zelk
