@@ -1,3 +1,4 @@
+#include "app/Main.h"
 #include "framework/ExtEventFactory.h"
 #include "framework/IModule.h"
 #include "framework/IQZModal.h"

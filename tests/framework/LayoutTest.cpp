@@ -4,12 +4,14 @@
 #include "framework/QZUtils.h"
 #include "framework/ViewUtils.h"
 #include "support/App.h"
+#include "support/Shapes.h"
 
 #include <QPainter>
 
 namespace zelk {
 namespace {
 
+using test::box;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -27,13 +29,6 @@ struct Popup : Frame {
     Child<Sprite> second{this};
     Child<Sprite> veil{this, {.z = -3}};
 };
-
-Ref<Sprite> box(QRectF rect) {
-    auto sprite = make<Sprite>();
-    ViewUtils::setWH(sprite, rect.width(), rect.height());
-    sprite->setPosition(rect.topLeft());
-    return sprite;
-}
 
 TEST(Layout, DeclaredChildrenStackByDepthAcrossBaseAndDerivedViews) {
     const auto p = make<Popup>();
