@@ -1,6 +1,7 @@
 #include "framework/Settings.h"
 
 #include "platform/Literals.h"
+#include "platform/storage/Cipher.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -12,8 +13,6 @@
 
 namespace zelk {
 namespace {
-
-constexpr int CIPHER_KEY_BYTES = 16;
 
 bool isSecureSite(const QUrl& site) {
     static const QRegularExpression loopback(uR"(^(localhost|::1|127(\.\d+){3})$)"_s);
@@ -60,7 +59,7 @@ public:
     QByteArray cipherKey(const QString& key) {
         const auto bytes =
             QByteArray::fromBase64Encoding(requiredText(key).toUtf8(), QByteArray::AbortOnBase64DecodingErrors);
-        expect(bytes && bytes.decoded.size() == CIPHER_KEY_BYTES, key, u"must be 16 bytes in Base64"_s);
+        expect(bytes && bytes.decoded.size() == Cipher::ECB_KEY_BYTES, key, u"must be 16 bytes in Base64"_s);
         return bytes.decoded;
     }
 

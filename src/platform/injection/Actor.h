@@ -32,7 +32,7 @@ protected:
     /// case an event without one passes it by.
     template <class E, class F>
     Connection addContextListener(EventType<E> type, F listener, ListenOptions options = {}) {
-        auto call = [owner = delivery::ownerFor(this, listener), listener]([[maybe_unused]] auto&... args) mutable {
+        auto call = [owner = delivery::ownerFor(this, listener), listener]([[maybe_unused]] auto&... args) {
             if constexpr (std::is_member_function_pointer_v<F>)
                 (owner->*listener)(args...);
             else
