@@ -133,7 +133,11 @@ private:
             return true;
         const QTransform toWindow = field->globalTransform() * QTransform::fromScale(scale(), scale());
         const Qt::InputMethodHints secret = Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText;
-        query.setValue(Qt::ImHints, field->isPassword() ? secret.toInt() : 0);
+        Qt::InputMethodHints hints = field->isPassword() ? secret : Qt::ImhNone;
+        hints.setFlag(Qt::ImhPreferNumbers, field->softKeyboardType() == SoftKeyboard::Number);
+        hints.setFlag(Qt::ImhEmailCharactersOnly, field->softKeyboardType() == SoftKeyboard::Email);
+        query.setValue(Qt::ImHints, hints.toInt());
+        query.setValue(Qt::ImEnterKeyType, field->returnKeyLabel());
         query.setValue(Qt::ImCursorRectangle, toWindow.mapRect(field->caretRect()));
         query.setValue(Qt::ImSurroundingText, field->isPassword() ? QString() : field->text());
         query.setValue(Qt::ImCursorPosition, field->isPassword() ? 0 : field->caretIndex());

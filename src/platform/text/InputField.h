@@ -9,6 +9,8 @@ namespace zelk {
 class KeyboardEvent;
 class MouseEvent;
 
+enum class SoftKeyboard { Default, Number, Email };
+
 /// A text field that the user edits, with a caret, a selection, the clipboard and input methods. Each edit by the
 /// user, and no other, dispatches a bubbling `Event::CHANGE`. A single line is centred in the box's height.
 class InputField : public TextField {
@@ -25,6 +27,11 @@ public:
     void setMaxChars(int count) { maxChars_ = count; }
     /// The characters that the user may enter, as the body of a bracket expression: "0-9". Empty allows all.
     void setRestrict(const QString& characterClass);
+    /// What an on-screen keyboard offers, where there is one.
+    SoftKeyboard softKeyboardType() const { return softKeyboardType_; }
+    void setSoftKeyboardType(SoftKeyboard type) { softKeyboardType_ = type; }
+    Qt::EnterKeyType returnKeyLabel() const { return returnKeyLabel_; }
+    void setReturnKeyLabel(Qt::EnterKeyType label) { returnKeyLabel_ = label; }
 
     int selectionAnchor() const { return anchor_; }
     int caretIndex() const { return caret_; }
@@ -58,6 +65,8 @@ private:
     bool focused_ = false;
     bool caretLit_ = false;
     int maxChars_ = 0;
+    SoftKeyboard softKeyboardType_ = SoftKeyboard::Default;
+    Qt::EnterKeyType returnKeyLabel_ = Qt::EnterKeyDefault;
     int anchor_ = 0;
     int caret_ = 0;
     std::optional<QRegularExpression> refused_;

@@ -116,7 +116,8 @@ def frames():
 
 
 def close_button(state):
-    return Picture(60, 60, place(6, 0, round_button(48, LACQUERED, state, "close", 3.4).content))
+    """Popups are centred on the assumption that it is 100 wide."""
+    return Picture(100, 50, place(12, 0, round_button(48, LACQUERED, state, "close", 3.4).content))
 
 
 def buttons():

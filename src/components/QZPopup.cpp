@@ -1,0 +1,41 @@
+#include "components/QZPopup.h"
+
+#include "components/Colors.h"
+#include "framework/Consts.h"
+#include "framework/ImgResource.h"
+#include "framework/MovableUtil.h"
+#include "framework/ViewUtils.h"
+
+namespace zelk {
+
+QZPopup::QZPopup(int w, int h, double scale) {
+    setScale(scale);
+    const QRectF rollerGrid(50, 15, 289, 15);
+    const QRectF bar(-PADDING, 0, w + 2 * PADDING, std::max(TITLE_HEIGHT, TITLE_HEIGHT + 5 * (h - 300) / 300.0));
+    const Ref<Bitmap> roller = Const::GetBitmap(POPUP_TOP, rollerGrid);
+    roller->setSize(bar.width(), bar.height());
+    header->addChild(roller);
+    header->setX(bar.x());
+    MovableUtil::makeMovable(header);
+
+    txtTitle->setTextFormat({.font = u"Tahoma"_s, .size = 18, .color = Colors::CREAM, .align = TextAlign::Center});
+    txtTitle->setPosition(bar.x(), (bar.height() - txtTitle->height()) / 2 + TextField::GUTTER);
+    txtTitle->setWidth(bar.width());
+    txtTitle->setMouseEnabled(false);
+
+    bg->setScale9Grid(QRectF(50, 26, 330, 260));
+    bg->setSize(w, h);
+    bg->setY(bar.height() - 7);
+    bot->setScale9Grid(rollerGrid);
+    bot->setSize(bar.width(), bar.height());
+    bot->setPosition(bar.x(), bg->y() + h - 15);
+    setPosition(QPointF(Consts::GAME_WIDTH, Consts::GAME_HEIGHT) / 2 - bounds().center());
+}
+
+QZPopupNew::QZPopupNew()
+    : btnClose(this, make<ButtonDown>(ImgResource::btn_exit, ImgResource::btn_exit_dis), {.z = 100}) {
+    btnClose->setPosition(bg->width() - btnClose->width() - 15, 20);
+    setScale(Consts::GAME_WIDTH / bg->width(), Consts::GAME_HEIGHT / bg->height());
+}
+
+} // namespace zelk
