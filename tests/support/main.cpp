@@ -1,10 +1,10 @@
-#include <QGuiApplication>
+#include <QApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 // Leaks that the system's libraries keep until the process ends.
 extern "C" const char* __lsan_default_suppressions() { // NOLINT(bugprone-reserved-identifier)
-    return "leak:libfontconfig\nleak:libglib-2.0\nleak:libgobject-2.0\nleak:libgst\n";
+    return "leak:libfontconfig\nleak:libglib-2.0\nleak:libgobject-2.0\nleak:libgst\nleak:libpulse\n";
 }
 
 extern "C" const char* __lsan_default_options() { // NOLINT(bugprone-reserved-identifier)
@@ -21,6 +21,6 @@ int main(int argc, char** argv) {
         qputenv(folder, home.path().toLocal8Bit());
 
     testing::InitGoogleTest(&argc, argv);
-    const QGuiApplication application(argc, argv);
+    const QApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -21,6 +21,7 @@ protected:
     QRectF contentBounds() const override;
     void paintContent(const PaintContext& context) override;
     bool isInteractive() const override { return false; }
+    void dropRendering() override { raster_ = {}; }
 
 private:
     QImage render(QSize pixels) const;
@@ -28,6 +29,7 @@ private:
     Picture picture_;
     std::optional<QRectF> grid_;
     QImage raster_;
+    QSizeF slicedScale_; // The scale that a nine-slice `raster_` was cut for.
 };
 
 } // namespace zelk

@@ -122,6 +122,8 @@ protected:
     virtual bool hitsContent(QPointF point) const { return contentBounds().contains(point); }
     virtual void paintContent(const PaintContext&) {}
     virtual bool isInteractive() const { return true; }
+    /// The object is no longer shown, so what it keeps for painting may go.
+    virtual void dropRendering() {}
     /// Asks for a repaint after the content has changed.
     void invalidate();
 
@@ -144,6 +146,8 @@ private:
     /// Masks and the clip rectangle let the point of the object's space through.
     bool isUncovered(QPointF point) const;
     bool covers(QPointF point) const;
+    void reportUpwards(bool isShown);
+    /// From the mask's space to the object's.
     QTransform maskTransform() const;
 
     Sprite* parent_ = nullptr;

@@ -38,7 +38,7 @@ public:
     void compose(const QString& commit, const QString& preedit = {});
 
 protected:
-    QRectF paintBounds() const override { return contentBounds(); }
+    QRectF paintBounds() const override;
     void paintContent(const PaintContext& context) override;
     RichText displayedRuns() const override;
 

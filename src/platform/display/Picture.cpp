@@ -1,0 +1,121 @@
+#include "platform/display/Picture.h"
+
+#include "platform/Assets.h"
+#include "platform/Literals.h"
+#include "platform/text/Fonts.h"
+
+#include <QBuffer>
+#include <QCache>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QXmlStreamReader>
+
+namespace zelk {
+
+struct Picture::Source {
+    QString name;
+    QSizeF size;
+    /// A drawing's text. It is parsed anew for each rendering, which is rare, so that no parsed drawing stays in
+    /// memory.
+    QByteArray svg;
+    QImage photo;
+};
+
+namespace {
+
+constexpr qsizetype CACHE_BYTES = 20 << 20;
+
+QSizeF naturalSize(const QByteArray& svg) {
+    QXmlStreamReader reader(svg);
+    reader.readNextStartElement();
+    const auto length = [&](const char* name) { return reader.attributes().value(QLatin1String(name)).toDouble(); };
+    return {length("width"), length("height")};
+}
+
+bool isOpaque(const QImage& image) {
+    const auto* first = reinterpret_cast<const QRgb*>(image.constBits());
+    return std::all_of(first, first + image.sizeInBytes() / 4, [](QRgb pixel) { return qAlpha(pixel) == 255; });
+}
+
+QImage renderDrawing(const QByteArray& svg, QSize pixels) {
+    Fonts::load();
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        QSvgRenderer(svg).render(&painter, image.rect());
+    }
+    if (isOpaque(image))
+        image.reinterpretAsFormat(QImage::Format_RGB32); // Copied to the screen, not blended.
+    return image;
+}
+
+} // namespace
+
+Picture::Picture(Art art) {
+    if (art.path.empty())
+        return;
+    *this = named(QString::fromUtf8(art.path.data(), std::ssize(art.path)));
+    if (isNull())
+        qWarning("There is no drawing %s.", std::string(art.path).c_str());
+}
+
+Picture::Picture(QImage image) {
+    if (image.isNull())
+        return;
+    const QSizeF size = image.deviceIndependentSize();
+    image.setDevicePixelRatio(1);
+    image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    source_ = std::make_shared<Source>(Source{.size = size, .photo = std::move(image)});
+}
+
+Picture Picture::named(const QString& path) {
+    static QHash<QString, std::shared_ptr<Source>> drawings;
+    Picture picture;
+    picture.source_ = drawings.value(path);
+    if (picture.isNull()) {
+        if (const QByteArray svg = Assets::read(u"art/%1.svg"_s.arg(path)); !svg.isEmpty())
+            picture.source_ = drawings[path] = std::make_shared<Source>(Source{path, naturalSize(svg), svg});
+    }
+    return picture;
+}
+
+QString Picture::name() const {
+    return source_ ? source_->name : QString();
+}
+
+QSizeF Picture::size() const {
+    return source_ ? source_->size : QSizeF(0, 0);
+}
+
+QImage Picture::raster(QSize pixels) const {
+    if (isNull() || pixels.isEmpty())
+        return {};
+    if (!source_->photo.isNull())
+        return source_->photo.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+
+    static QCache<QString, QImage> recent(CACHE_BYTES);
+    const QString key = u"%1 %2x%3"_s.arg(source_->name).arg(pixels.width()).arg(pixels.height());
+    if (const QImage* cached = recent.object(key))
+        return *cached;
+    const QImage image = renderDrawing(source_->svg, pixels);
+    recent.insert(key, std::make_unique<QImage>(image).release(), image.sizeInBytes());
+    return image;
+}
+
+QImage Picture::toImage() const {
+    return source_ && !source_->photo.isNull() ? source_->photo : raster(size().toSize());
+}
+
+QByteArray encodeJpeg(const QImage& image, int quality) {
+    if (image.isNull())
+        return {};
+    QImage flat(image.size(), QImage::Format_RGB32);
+    flat.fill(Qt::white);
+    QPainter(&flat).drawImage(flat.rect(), image);
+    QBuffer buffer;
+    flat.save(&buffer, "JPEG", quality);
+    return buffer.data();
+}
+
+} // namespace zelk

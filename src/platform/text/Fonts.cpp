@@ -1,0 +1,68 @@
+#include "platform/text/Fonts.h"
+
+#include "platform/Assets.h"
+#include "platform/Literals.h"
+#include "platform/text/TextFormat.h"
+
+#include <QDir>
+#include <QFont>
+#include <QFontDatabase>
+#include <QHash>
+
+namespace zelk::Fonts {
+namespace {
+
+constexpr double DEFAULT_SIZE = 12;
+
+QHash<QString, Face>& faces() {
+    static QHash<QString, Face> defined;
+    return defined;
+}
+
+QString nameOf(Family family) {
+    switch (family) {
+    case Family::Rounded: return u"Quicksand"_s;
+    case Family::Condensed: return u"Roboto Condensed"_s;
+    case Family::Sans: break;
+    }
+    return u"Roboto"_s;
+}
+
+} // namespace
+
+void define(const QString& name, Face face) {
+    faces()[name] = face;
+}
+
+bool isDefined(const QString& name) {
+    return faces().contains(name);
+}
+
+void load() {
+    static bool loaded = false;
+    if (std::exchange(loaded, true))
+        return;
+    for (const QString& file : QDir(Assets::locate(u"fonts"_s)).entryList(QDir::Files))
+        QFontDatabase::addApplicationFontFromData(Assets::read(u"fonts/"_s + file));
+}
+
+QFont fontFor(const TextFormat& format) {
+    load();
+    const Face face = faces().value(format.font);
+    QFont font;
+    font.setFamilies({nameOf(face.family), nameOf(Family::Sans)});
+    font.setPixelSize(qRound(std::clamp(format.size.value_or(DEFAULT_SIZE), 1.0, 200.0)));
+    // The rounded face's own regular weight is too thin to read at game sizes.
+    const QFont::Weight regular = face.family == Family::Rounded ? QFont::Medium : QFont::Normal;
+    font.setWeight(face.heavy || format.bold.value_or(false) ? QFont::Bold : regular);
+    font.setItalic(format.italic.value_or(false));
+    font.setUnderline(format.underline.value_or(false));
+    if (format.letterSpacing)
+        font.setLetterSpacing(QFont::AbsoluteSpacing, *format.letterSpacing);
+    // Text is laid out once, in design units, and must look the same at every scale.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::NoSubpixelAntialias);
+    return font;
+}
+
+} // namespace zelk::Fonts

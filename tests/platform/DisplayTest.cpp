@@ -1,0 +1,194 @@
+#include "platform/Random.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/MovieClip.h"
+#include "platform/display/Stage.h"
+#include "platform/events/SteppedScheduler.h"
+#include "platform/text/TextField.h"
+#include "support/Shapes.h"
+
+#include <gtest/gtest.h>
+
+namespace zelk {
+namespace {
+
+using test::box;
+
+struct Display : testing::Test {
+    Rgb colorAt(int x, int y) { return stage->render().pixel(x, y) & 0xFFFFFF; }
+
+    SteppedScheduler time;
+    Ref<Stage> stage = make<Stage>(QSize(200, 200));
+};
+
+TEST_F(Display, SizeComesFromTheChildrenAndSettingItScales) {
+    const auto group = make<Sprite>();
+    group->setWidth(50);
+    EXPECT_EQ(group->scaleX(), 1);
+
+    group->addChild(box({10, 10, 40, 20}));
+    const auto turned = box({60, 0, 30, 10});
+    turned->setRotation(90);
+    group->addChild(turned);
+    EXPECT_EQ(group->localBounds(), QRectF(10, 0, 50, 30));
+
+    group->setWidth(100);
+    group->setPosition(0.5, 7);
+    EXPECT_EQ(turned->localToGlobal({30, 0}), QPointF(120.5, 37));
+    EXPECT_EQ(turned->globalToLocal({120.5, 37}), QPointF(30, 0));
+}
+
+TEST_F(Display, AddingAChildAgainMovesItToTheTopWithoutStageEvents) {
+    auto* first = stage->addNew<Sprite>();
+    auto* second = stage->addNew<Sprite>();
+    first->addEventListener(Event::REMOVED_FROM_STAGE, first, [] { ADD_FAILURE(); });
+    stage->addChild(first);
+    EXPECT_EQ(stage->childrenOf<Sprite>(), (std::vector{second, first}));
+    first->cancelAll();
+}
+
+TEST_F(Display, EveryDescendantHearsOfEachStayOnceWhateverTheListenersDo) {
+    std::string log;
+    const auto watched = [&](char name) {
+        auto sprite = make<Sprite>();
+        sprite->addEventListener(Event::ADDED_TO_STAGE, sprite.get(), [&log, name] { log += {'+', name}; });
+        sprite->addEventListener(Event::REMOVED_FROM_STAGE, sprite.get(), [&log, name] { log += {'-', name}; });
+        return sprite;
+    };
+    auto parent = watched('p');
+    Sprite* view = parent;
+    view->addChild(watched('a'));
+    view->addChild(watched('b'));
+    view->addEventListener(Event::ADDED_TO_STAGE, view, [&] {
+        view->addChild(watched('c'));
+        view->removeChildAt(1);
+    });
+    view->addEventListener(Event::REMOVED_FROM_STAGE, view, [&] { view->removeFromParent(); });
+
+    stage->addChild(view);
+    parent = nullptr;
+    stage->removeChild(view);
+    EXPECT_EQ(log, "+p+c+a-p-a-c");
+    EXPECT_EQ(stage->numChildren(), 0);
+}
+
+TEST_F(Display, OnlyVisibleChangesAskForAFrameAndOnlyTheirPlaceIsRepainted) {
+    const auto shown = box({10, 10, 20, 20});
+    const auto hidden = box({100, 100, 20, 20});
+    auto* hiddenGroup = stage->addNew<Sprite>();
+    hiddenGroup->addChild(hidden);
+    hiddenGroup->setVisible(false);
+    stage->addChild(shown);
+    stage->render();
+
+    Scope scope;
+    int frames = 0;
+    stage->frameWanted.add(&scope, [&] { ++frames; });
+    hidden->setX(50);
+    shown->setX(10);
+    EXPECT_EQ(frames, 0);
+
+    shown->setX(15);
+    shown->setX(20);
+    EXPECT_EQ(frames, 1);
+    const QRegion damage = stage->takeDamage();
+    EXPECT_TRUE(damage.boundingRect().contains(QRect(10, 10, 30, 20)));
+    EXPECT_TRUE(QRect(5, 5, 40, 30).contains(damage.boundingRect()));
+}
+
+TEST_F(Display, PartialRepaintsGiveTheSamePictureAsAWholeOne) {
+    Random random(7);
+    std::vector<Ref<Sprite>> sprites;
+    for (int i = 0; i < 12; ++i) {
+        sprites.push_back(box({i * 6.0, i * 4.0, 30, 20}, random.between(0, 0xFFFFFF)));
+        (i < 4 ? stage.get() : sprites[i % 4].get())->addChild(sprites.back());
+    }
+    auto* label = sprites[5]->addNew<TextField>(TextFormat{.size = 18, .color = 0xFFFFFF});
+    sprites[2]->setMask(sprites[10]);
+    sprites[3]->setClipRect(QRectF(0, 0, 70, 50));
+
+    for (int step = 0; step < 300; ++step) {
+        Sprite* sprite = sprites[random.between(0, 11)];
+        switch (random.between(0, 7)) {
+        case 0: sprite->setPosition(random.between(0, 60), random.between(0, 60)); break;
+        case 1: sprite->setVisible(random.chance(0.7)); break;
+        case 2: sprite->setScale(random.between(1, 2)); break;
+        case 3: sprite->setFilters(random.chance(0.5) ? Filters{DropShadowFilter{}} : Filters{}); break;
+        case 4: sprite->removeFromParent(); break;
+        case 5: label->setText(QString(random.between(0, 6), u'Ẫ')); break;
+        default: (random.chance(0.5) ? stage.get() : sprites[random.between(0, 3)].get())->addChild(sprite);
+        }
+        const QImage partial = stage->render();
+        QImage whole(partial.size(), partial.format());
+        stage->paint(whole, whole.rect());
+        ASSERT_TRUE(partial == whole) << "after step " << step;
+    }
+    sprites[2]->setMask(nullptr);
+}
+
+TEST_F(Display, TheCanvasIsScaledToFitFromTheTopLeft) {
+    stage->setCanvasSize({100, 50});
+    stage->addChild(box({0, 0, 500, 500}, 0x00FF00));
+    EXPECT_EQ(colorAt(199, 99), 0x00FF00U);
+    EXPECT_NE(colorAt(199, 100), 0x00FF00U);
+}
+
+TEST_F(Display, NineSliceKeepsItsBordersAtAnySize) {
+    QImage frame(30, 30, QImage::Format_RGB32);
+    frame.fill(0xFF0000FF);
+    for (int i = 0; i < 100; ++i)
+        frame.setPixel(10 + i % 10, 10 + i / 10, 0xFFFFFFFF);
+    auto* bitmap = stage->addNew<Bitmap>(frame);
+    bitmap->setScale9Grid(QRectF(10, 10, 10, 10));
+    bitmap->setSize(180, 90);
+
+    EXPECT_EQ(colorAt(9, 45), 0x0000FFU);
+    EXPECT_EQ(colorAt(10, 45), 0xFFFFFFU);
+    EXPECT_EQ(colorAt(169, 79), 0xFFFFFFU);
+    EXPECT_EQ(colorAt(170, 80), 0x0000FFU);
+}
+
+TEST_F(Display, MasksAndFiltersShapeWhatIsPainted) {
+    stage->addChild(box({0, 0, 200, 200}, 0x000000));
+    const auto card = box({50, 50, 40, 40}, 0xFF0000);
+    stage->addChild(card);
+
+    card->setFilters({GlowFilter{.color = 0x00FF00, .blurX = 8, .blurY = 8, .strength = 10}});
+    EXPECT_EQ(colorAt(48, 70), 0x00FF00U);
+    EXPECT_EQ(colorAt(70, 70), 0xFF0000U);
+
+    card->setFilters({ColorMatrixFilter::saturation(0)});
+    EXPECT_EQ(colorAt(48, 70), 0x000000U);
+    EXPECT_EQ(colorAt(70, 70), 0x4C4C4CU);
+
+    card->setMask(box({50, 50, 10, 40}));
+    EXPECT_EQ(colorAt(55, 70), 0x4C4C4CU);
+    EXPECT_EQ(colorAt(70, 70), 0x000000U);
+}
+
+TEST_F(Display, ADrawingIsRenderedToABitmapAndToJpeg) {
+    const auto card = make<Bitmap>(Picture::named(u"cards/4"_s));
+    const QImage image = card->toImage(2);
+    EXPECT_EQ(image.size(), (card->picture().size() * 2).toSize());
+    EXPECT_EQ(QImage::fromData(encodeJpeg(image, 90), "JPEG").size(), image.size());
+    EXPECT_TRUE(Picture::named(u"cards/none"_s).isNull());
+}
+
+TEST_F(Display, AClipRunsItsFramesAndScriptsOnlyOnTheStage) {
+    const auto clip = make<MovieClip>();
+    clip->setFrameTime(100ms);
+    clip->addFrame(box({0, 0, 10, 10}), u"small"_s);
+    clip->addFrame(box({0, 0, 20, 20}));
+    clip->addFrameScript(clip->addFrame(box({0, 0, 30, 30})), {clip.get(), &MovieClip::stop});
+    clip->play();
+    time.advance(1s);
+    EXPECT_EQ(clip->currentFrame(), 1);
+
+    stage->addChild(clip);
+    time.advance(1s);
+    EXPECT_EQ(clip->width(), 30);
+    clip->gotoAndStop(u"small"_s);
+    EXPECT_EQ(clip->width(), 10);
+}
+
+} // namespace
+} // namespace zelk
