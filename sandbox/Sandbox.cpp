@@ -1,5 +1,7 @@
 #include "sandbox/Sandbox.h"
 
+#include "platform/Platform.h"
+
 namespace zelk::sandbox {
 
 Sandbox::Sandbox(Options initial)
@@ -18,6 +20,12 @@ Sandbox::~Sandbox() {
     while (!features_.empty())
         features_.pop_back();
     game.cancelAll();
+}
+
+void Sandbox::plugInto(Platform& platform) {
+    const auto keep = [](const void*) {};
+    platform.http.reset(&web, keep);
+    platform.gameServer.reset(&network, keep);
 }
 
 QJsonObject Sandbox::clientSettings() const {

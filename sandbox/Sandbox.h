@@ -14,6 +14,10 @@
 
 #include <stdexcept>
 
+namespace zelk {
+struct Platform;
+}
+
 namespace zelk::sandbox {
 
 /// The web back end and the game server, on the time of `scheduler()`. A client in the same process reaches them
@@ -30,6 +34,8 @@ public:
     explicit Sandbox(Options options = {});
     ~Sandbox();
 
+    /// Gives a client in this process the in-memory routes to the servers. The sandbox must outlast that client.
+    void plugInto(Platform& platform);
     /// The content of the settings file of a client that is to use this sandbox.
     QJsonObject clientSettings() const;
     /// Ends in "/".

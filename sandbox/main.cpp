@@ -3,6 +3,7 @@
 #include "sandbox/Sandbox.h"
 
 #include <QCommandLineParser>
+#include <QFile>
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QSaveFile>
