@@ -1,0 +1,22 @@
+#pragma once
+
+#include "sandbox/Feature.h"
+#include "sandbox/web/WebBackEnd.h"
+
+namespace zelk::sandbox {
+
+/// Players' pictures, and reporting and blocking them.
+class Avatars : public Feature {
+public:
+    explicit Avatars(Sandbox& sandbox);
+
+private:
+    HttpResponse picture(const WebRequest& request);
+    HttpResponse report(const WebRequest& request);
+    HttpResponse setBlocked(const WebRequest& request, bool isBlocked);
+
+    /// JPEGs by drawing and size.
+    std::map<std::pair<QString, int>, QByteArray> portraits_;
+};
+
+} // namespace zelk::sandbox

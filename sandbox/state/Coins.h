@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QtGlobal>
+
+namespace zelk::sandbox {
+
+using Coins = qint64;
+
+} // namespace zelk::sandbox

@@ -1,0 +1,34 @@
+// One line a feature in each list: this file merges by union.
+#include "sandbox/Sandbox.h"
+#include "sandbox/features/Avatars.h"
+#include "sandbox/features/Bots.h"
+#include "sandbox/features/ClientUpkeep.h"
+#include "sandbox/features/Crowd.h"
+#include "sandbox/features/FreeCoins.h"
+#include "sandbox/features/GameData.h"
+#include "sandbox/features/Invitations.h"
+#include "sandbox/features/Joining.h"
+#include "sandbox/features/Lobby.h"
+#include "sandbox/features/Playing.h"
+#include "sandbox/features/Profiles.h"
+#include "sandbox/features/SignIn.h"
+
+namespace zelk::sandbox {
+
+// A feature's constructor may use the features above it, and features hear each signal in this order.
+void addFeatures(Sandbox& sandbox) {
+    sandbox.add<SignIn>();
+    sandbox.add<ClientUpkeep>();
+    sandbox.add<Profiles>();
+    sandbox.add<Avatars>();
+    sandbox.add<GameData>();
+    sandbox.add<FreeCoins>();
+    sandbox.add<Lobby>();
+    sandbox.add<Bots>();
+    sandbox.add<Crowd>();
+    sandbox.add<Invitations>();
+    sandbox.add<Joining>();
+    sandbox.add<Playing>();
+}
+
+} // namespace zelk::sandbox
