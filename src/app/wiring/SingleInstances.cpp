@@ -1,4 +1,5 @@
 #include "app/wiring/Wiring.h"
+#include "components/Dialog.h"
 #include "framework/ShellEvents.h"
 #include "platform/injection/Injector.h"
 
@@ -7,6 +8,7 @@ namespace zelk::wiring {
 void mapSingleInstances(Injector& injector) {
     // The shell
     injector.mapSingleton<StageResizeSignal>();
+    injector.mapSingleton<Dialog>();
 
     // The session
 
