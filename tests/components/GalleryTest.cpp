@@ -1,3 +1,4 @@
+#include "app/Main.h"
 #include "components/CheckBoxes.h"
 #include "components/ComboBoxes.h"
 #include "components/DropdownMenu.h"
@@ -19,6 +20,16 @@ T* put(Sprite* view, double x, double y, Args... args) {
     control->setPosition(x, y);
     return control;
 }
+
+/// The app without the buttons that float above every popup.
+struct Gallery : testing::Test {
+    Gallery() {
+        for (DisplayObject* child : app.root()->children())
+            child->setVisible(child == app.root()->bg);
+    }
+
+    App app;
+};
 
 template <class T>
 void putButtons(Sprite* view, double x, double y, const QString& label) {
@@ -70,8 +81,7 @@ void expectWithin(const Sprite& view, const DisplayObject& panel, int firstChild
         EXPECT_TRUE(panel.bounds().contains(view.getChildAt(index)->bounds())) << "child " << index;
 }
 
-TEST(Gallery, EveryControlFitsInTheStandardFrame) {
-    App app;
+TEST_F(Gallery, EveryControlFitsInTheStandardFrame) {
     const auto view = make<PopupZelk>(790, 560, u"Bộ điều khiển"_s);
     const int frameParts = view->numChildren();
     putButtons<BtnZelkBig>(view, 5, 50, u"Chơi ngay"_s);
@@ -122,8 +132,7 @@ TEST(Gallery, EveryControlFitsInTheStandardFrame) {
     app.shot(u"Kit"_s);
 }
 
-TEST(Gallery, TheOtherFramesKeepTheirControlsWithinReach) {
-    App app;
+TEST_F(Gallery, TheOtherFramesKeepTheirControlsWithinReach) {
     const auto page = make<QZPopupNew>();
     auto* menu = put<DropdownMenu>(page, 40, 400);
     for (const QString& caption : {u"Tất cả"_s, u"Nạp tiền"_s, u"Chuyển tiền"_s})
