@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/Buttons.h"
 #include "framework/Child.h"
 #include "framework/ImgResource.h"
 #include "platform/display/Bitmap.h"
@@ -36,7 +37,7 @@ public:
     LateChild<BtnNotice> btnNotice{this, {.z = 2}};
     LateChild<BtnCamera> btnCam{this, {.z = 2}};
     LateChild<Gift> btnFreeCoin{this, {.z = 3}};
-    LateChild<BtnMenu> btnMenu{this, {.z = 3}};
+    Child<MenuNotifyButton> btnMenu{this, make<MenuNotifyButton>(make<BtnMenu>()), {.z = 3}};
     /// Empty: it marks the index at which the room screen is inserted.
     LateChild<Sprite> roomView{this, {.z = 4}};
 

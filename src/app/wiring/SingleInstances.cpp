@@ -1,4 +1,5 @@
 #include "app/wiring/Wiring.h"
+#include "components/Dialog.h"
 #include "framework/ShellEvents.h"
 #include "platform/injection/Injector.h"
 #include "room/components/LoadingProgress.h"
@@ -22,6 +23,7 @@ namespace zelk::wiring {
 void mapSingleInstances(Injector& injector) {
     // The shell
     injector.mapSingleton<StageResizeSignal>();
+    injector.mapSingleton<Dialog>();
 
     // The session
     injector.mapSingleton<LdrModel>();
