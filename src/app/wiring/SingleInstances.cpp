@@ -17,6 +17,7 @@
 #include "room/signals/ReceiveChatMsgSignal.h"
 #include "room/signals/SessionSignals.h"
 #include "room/signals/ShellSignals.h"
+#include "room/view/account/SocialAuthentication.h"
 
 namespace zelk::wiring {
 
@@ -66,6 +67,8 @@ void mapSingleInstances(Injector& injector) {
     injector.mapSingleton<LoginSuccessSignal>();
     injector.mapSingleton<LogoutSignal>();
     injector.mapSingleton<LogoutSuccessSignal>();
+    injector.mapSingleton<SocialAuthentication>();
+    injector.mapSingleton<FbLoginCallbackSignal>();
 
     // Friends and chat
 
