@@ -1,1 +1,48 @@
-int main() {}
+#include "app/Application.h"
+#include "app/CommandLine.h"
+#include "framework/ImgResource.h"
+#include "framework/Settings.h"
+#include "platform/DesktopPlatform.h"
+#include "platform/display/Window.h"
+#include "platform/events/LiveScheduler.h"
+
+#include <QApplication>
+#include <iostream>
+
+using namespace zelk;
+
+namespace {
+
+constexpr QSize DEFAULT_WINDOW{1280, 720};
+
+/// Without a display, so that help and errors can be had anywhere.
+CommandLine readCommandLine(int argc, char** argv) {
+    const QCoreApplication console(argc, argv);
+    QCoreApplication::setApplicationName(u"zelk"_s);
+    QCoreApplication::setApplicationVersion(QString::fromUtf8(ZELK_VERSION));
+    return CommandLine::process(QCoreApplication::arguments());
+}
+
+int play(int argc, char** argv, const Settings& settings, std::optional<QSize> windowSize) {
+    const QApplication desktop(argc, argv);
+    const LiveScheduler scheduler;
+    const AppDescriptor descriptor{u"vn.brontel.zelk"_s, u"Zelk"_s, QString::fromUtf8(ZELK_VERSION)};
+    const auto services = makeDesktopPlatform({.descriptor = descriptor, .manufacturer = settings.manufacturer});
+
+    Window window(descriptor.name, windowSize.value_or(Window::fitToScreen(DEFAULT_WINDOW)), ImgResource::APP_ICON);
+    const Application application(window.stage(), settings);
+    window.show();
+    return QApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        const CommandLine commandLine = readCommandLine(argc, argv);
+        return play(argc, argv, Settings::load(commandLine.settingsPath), commandLine.windowSize);
+    } catch (const SettingsError& error) {
+        std::cerr << "zelk: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}

@@ -1,5 +1,6 @@
 #include "platform/events/Scope.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace zelk {
@@ -28,6 +29,10 @@ Connection Scope::own(const std::shared_ptr<Registration>& registration) {
     if (owned_.size() == owned_.capacity())
         std::erase_if(owned_, [](const Connection& connection) { return !connection.isActive(); });
     return owned_.emplace_back(registration);
+}
+
+bool Scope::isIdle() const {
+    return std::ranges::none_of(owned_, &Connection::isActive);
 }
 
 void Scope::cancelAll() {

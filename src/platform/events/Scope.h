@@ -46,6 +46,8 @@ public:
     Connection own(const std::shared_ptr<Registration>& registration);
     /// Ends everything registered so far. The scope can be used again afterwards.
     void cancelAll();
+    /// Whether nothing that was registered is still waiting.
+    bool isIdle() const;
 
 private:
     std::vector<Connection> owned_;

@@ -38,6 +38,7 @@ public:
     void setTextColor(Rgb color) { setTextFormat({.color = color}); }
     const RichText& runs() const { return runs_; }
 
+    bool isWordWrap() const { return wordWrap_; }
     void setWordWrap(bool on);
     AutoSize autoSize() const { return autoSize_; }
     void setAutoSize(AutoSize mode);
@@ -63,7 +64,6 @@ protected:
     virtual RichText displayedRuns() const { return runs_; }
     const TextLayout& layout() const;
     void relayout();
-    bool isWordWrap() const { return wordWrap_; }
 
 private:
     void setRuns(RichText runs);

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "framework/Child.h"
+#include "framework/ImgResource.h"
+#include "platform/display/Bitmap.h"
+#include "room/view/shell/ShellButtons.h"
+
+namespace zelk {
+
+class Injector;
+class ModularSignalContext;
+
+/// The root view: everything that the player sees is inside it. On the stage it starts the application context.
+class Main : public Sprite {
+public:
+    Main();
+    ~Main() override;
+
+    /// Sets the stage and the live canvas up, before any child is made.
+    void init();
+    void buildActionButtons();
+    /// Packs the visible buttons of the top right corner.
+    void setPositionBtn(double padding = 5);
+    void dispose();
+
+    /// The application context's, once it has started.
+    Injector* injector() const;
+
+    Child<Bitmap> bg{this, ImgResource::ZONE, {.z = -1}};
+    /// The date and time, shown only on screenshots.
+    LateChild<TextField> txtTime{
+        this, {.x = 800, .y = 10, .width = 160, .height = 25, .css = "font=Tahoma;size=16;color=0xFFFFFF"}};
+    LateChild<BangXepHang> btnRanking{this, {.z = 1}};
+    LateChild<BtnLeave> btnLeaveBoard{this, {.z = 2}};
+    LateChild<BtnLeave> btnLeaveRoom{this, {.z = 2}};
+    LateChild<BtnNotice> btnNotice{this, {.z = 2}};
+    LateChild<BtnCamera> btnCam{this, {.z = 2}};
+    LateChild<Gift> btnFreeCoin{this, {.z = 3}};
+    LateChild<BtnMenu> btnMenu{this, {.z = 3}};
+    /// Empty: it marks the index at which the room screen is inserted.
+    LateChild<Sprite> roomView{this, {.z = 4}};
+
+private:
+    void allowFullscreen();
+    void doLayout();
+
+    Ref<ModularSignalContext> context_;
+};
+
+} // namespace zelk
