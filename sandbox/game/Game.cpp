@@ -125,7 +125,7 @@ std::optional<Refusal> Game::goOut(Act& act) {
     const bool hadTen = holdsTenCards(act.player);
 
     if (!withEat && !act.card && act.melds.empty() && act.sends.empty()) {
-        if (!cards.pile.empty() || cards.eats > 0 || !cards.melds.empty() || hasRelatedCards(cards.hand))
+        if (!cards.isKhan())
             return Refusal::CannotGoOut;
         act.goingOut = GoingOut::KHAN;
         state_.ending = {Ending::Kind::WentOut, act.player, act.goingOut};
@@ -208,6 +208,7 @@ std::optional<Refusal> Game::placeCards(Act& act) {
         if (!take(cards.hand, *act.card))
             return Refusal::CardNotHeld;
         cards.pile.push_back(*act.card);
+        cards.hasDiscarded = true;
     }
     return std::nullopt;
 }

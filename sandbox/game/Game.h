@@ -30,7 +30,9 @@ struct PlayerCards {
     std::vector<Cards> melds;
     int eats = 0;
     int wrongAccusations = 0;
+    bool hasDiscarded = false;
 
+    bool isKhan() const { return !hasDiscarded && eats == 0 && !hasRelatedCards(hand); }
     /// Holds an eaten card that can no longer be melded.
     bool isExposed() const { return !canMeldAll(eaten, hand); }
 };

@@ -168,8 +168,7 @@ Act startTurn(const Game& game) {
 } // namespace
 
 Act botMove(const Game& game) {
-    const PlayerCards& cards = game.player(game.turn());
-    if (cards.pile.empty() && cards.eats == 0 && cards.melds.empty() && !hasRelatedCards(cards.hand))
+    if (game.player(game.turn()).isKhan())
         return {.type = ActType::GoOut, .player = game.turn()};
     return game.asked() == ActType::Draw ? startTurn(game) : finishTurn(game, true);
 }

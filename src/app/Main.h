@@ -1,8 +1,10 @@
 #pragma once
 
+#include "components/Buttons.h"
 #include "framework/Child.h"
 #include "framework/ImgResource.h"
 #include "platform/display/Bitmap.h"
+#include "room/view/account/LoginView.h"
 #include "room/view/shell/ShellButtons.h"
 
 namespace zelk {
@@ -36,7 +38,8 @@ public:
     LateChild<BtnNotice> btnNotice{this, {.z = 2}};
     LateChild<BtnCamera> btnCam{this, {.z = 2}};
     LateChild<Gift> btnFreeCoin{this, {.z = 3}};
-    LateChild<BtnMenu> btnMenu{this, {.z = 3}};
+    LateChild<LoginView> loginView{this, {.z = 3}};
+    Child<MenuNotifyButton> btnMenu{this, make<MenuNotifyButton>(make<BtnMenu>()), {.z = 3}};
     /// Empty: it marks the index at which the room screen is inserted.
     LateChild<Sprite> roomView{this, {.z = 4}};
 

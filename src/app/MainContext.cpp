@@ -4,6 +4,7 @@
 #include "app/MainMediator.h"
 #include "app/wiring/Wiring.h"
 #include "framework/ExtEventFactory.h"
+#include "room/services/Connections.h"
 
 namespace zelk {
 
@@ -23,6 +24,10 @@ void MainContext::startup() {
 
     // Last, because the root's mediator is made at once, and builds the shell out of all of the above.
     mediatorMap()->mapView<Main, MainMediator>();
+}
+
+void MainContext::shutdown() {
+    injector()->get<Connections>()->disconnect();
 }
 
 } // namespace zelk

@@ -11,6 +11,7 @@ public:
 
 private:
     void startup() override;
+    void shutdown() override;
 };
 
 } // namespace zelk

@@ -5,6 +5,7 @@
 #include "framework/IQZModal.h"
 #include "framework/ViewUtils.h"
 #include "platform/display/Stage.h"
+#include "room/signals/AccountSignals.h"
 
 namespace zelk {
 
@@ -24,16 +25,12 @@ void MainMediator::onRegister() {
          ViewUtils::Many{view()->txtTime, view()->btnLeaveBoard, view()->btnLeaveRoom, view()->btnFreeCoin})
         child->setVisible(false);
     view()->buildActionButtons();
+    injector()->get<CheckUserDetailSaveSignal>()->dispatch();
 }
 
-/// It covers the canvas and stays a drawing, so it is sharp however large the window becomes.
 void MainMediator::setBackground(Art picture) {
-    Bitmap* bg = view()->bg;
-    bg->setPicture(picture);
-    const QSizeF size =
-        bg->picture().size().scaled(Consts::GAME_WIDTH, Consts::GAME_HEIGHT, Qt::KeepAspectRatioByExpanding);
-    bg->setSize(size.width(), size.height());
-    ViewUtils::alignCenter(bg);
+    view()->bg->setPicture(picture);
+    ViewUtils::coverCanvas(view()->bg);
 }
 
 } // namespace zelk

@@ -70,6 +70,9 @@ public:
 
     /// The counter shows only above 0.
     void setNotify(int count);
+    /// The counter does not count.
+    double width() const override { return getChildAt(0)->width() * scaleX(); }
+    double height() const override { return getChildAt(0)->height() * scaleY(); }
 
     Bitmap* const noticeCounterBg = addNew<Bitmap>();
     TextField* const txtNum = addNew<TextField>();

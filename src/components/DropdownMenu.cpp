@@ -32,7 +32,8 @@ void ButtonComboBox::layOut() {
 
 DropdownMenu::DropdownMenu()
     : defaultElement(addNew<ButtonText>(u"Tất cả"_s, ImgResource::txt_loaigd)),
-      arrow(defaultElement->addNew<Image>(ImgResource::cbo_muiten)), bgDown(addNew<Image>(ImgResource::cbo_loaigd)) {
+      arrow(defaultElement->addNew<Image>(ImgResource::cbo_muiten)),
+      bgDown(addNew<Image>(ImgResource::cbo_loaigd)) {
     arrow->postion(defaultElement->getX(Align::RIGHT) - arrow->width() - 10,
                    defaultElement->getY(Align::CENTER) - arrow->height() / 2);
     bgDown->postion(0, defaultElement->getY(Align::BOT));

@@ -1,6 +1,5 @@
 #include "components/ImageButtons.h"
 
-
 namespace zelk {
 
 ImageButton::ImageButton(const Picture& normal, const Picture& disabled, const Callback<>& action)

@@ -134,8 +134,8 @@ void NativeText::layOut() {
                                 (size().height() - btnDisplayPass->height()) / 2);
 
     const TextFormat& typed = st->defaultTextFormat();
-    txtHint->setTextFormat(TxtFormat::avo(hintSize_ > 0 ? hintSize_ : typed.size.value_or(DEFAULT_FONT_SIZE), HINT_COLOR,
-                                          typed.align.value_or(TextAlign::Left)));
+    txtHint->setTextFormat(TxtFormat::avo(hintSize_ > 0 ? hintSize_ : typed.size.value_or(DEFAULT_FONT_SIZE),
+                                          HINT_COLOR, typed.align.value_or(TextAlign::Left)));
     if (editable_)
         txtHint->setText(hint_);
     txtHint->setWidth(st->width());

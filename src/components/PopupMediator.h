@@ -15,7 +15,7 @@ protected:
     virtual void onClose() { close(); }
 
     void preRegister() override {
-        if constexpr (requires(V* popup) { popup->btnClose; })
+        if constexpr (requires(V * popup) { popup->btnClose; })
             this->addClickListener(this->view()->btnClose, [this] { onClose(); });
         this->onRegister();
     }

@@ -3,6 +3,15 @@
 #include "framework/Consts.h"
 
 namespace zelk {
+namespace {
+
+/// Keeps only the ornaments of the corners, so that the paper's shading stays even at any size.
+void keepCorners(Bitmap* panel) {
+    constexpr double CORNER = 40;
+    panel->setScale9Grid(panel->localBounds().adjusted(CORNER, CORNER, -CORNER, -CORNER));
+}
+
+} // namespace
 
 void DimmingFrame::drawOverlay() {
     const QRectF canvas(0, 0, Consts::GAME_WIDTH, Consts::GAME_HEIGHT);
@@ -14,7 +23,7 @@ PopupZelk::PopupZelk(int w, int h, const QString& title, bool isCenter, bool /*s
     : isCenter_(isCenter) {
     bg->setSize(w + 100, h);
     bg->setX(-50);
-    bgInner->setScale9Grid(QRectF(200, 100, 350, 250));
+    keepCorners(bgInner);
     bgInner->setVisible(isBgInner);
     btnClose->setPosition(w + 20, 15);
 
@@ -51,10 +60,9 @@ void PopupZelk::setlocation() {
 }
 
 SumUpZelk::SumUpZelk(int w, int h, bool isCenter) : isCenter_(isCenter) {
-    const QRectF grid(200, 100, 200, 100);
-    bg->setScale9Grid(grid);
+    keepCorners(bg);
     bg->setSize(w, h);
-    bgContent->setScale9Grid(grid);
+    keepCorners(bgContent);
     bgContent->setSize(w - 60, h - 60);
     bgContent->setPosition(30, 30);
     btnClose->setPosition(w - btnClose->width() / 2, 15);

@@ -8,12 +8,23 @@ namespace zelk {
 namespace {
 
 Filters thumbBevel(Rgb shadow) {
-    return {BevelFilter{.angle = 90, .highlightColor = 0x7C90A4, .highlightAlpha = 0.17, .shadowColor = shadow,
-                        .shadowAlpha = 0.2, .blurX = 3, .blurY = 3}};
+    return {BevelFilter{.angle = 90,
+                        .highlightColor = 0x7C90A4,
+                        .highlightAlpha = 0.17,
+                        .shadowColor = shadow,
+                        .shadowAlpha = 0.2,
+                        .blurX = 3,
+                        .blurY = 3}};
 }
 
-constexpr DropShadowFilter TRACK_EDGE{.distance = 1, .angle = 90, .color = 0xB6D3EE, .alpha = 0.28, .blurX = 1,
-                                      .blurY = 1, .strength = 0.5, .quality = 3};
+constexpr DropShadowFilter TRACK_EDGE{.distance = 1,
+                                      .angle = 90,
+                                      .color = 0xB6D3EE,
+                                      .alpha = 0.28,
+                                      .blurX = 1,
+                                      .blurY = 1,
+                                      .strength = 0.5,
+                                      .quality = 3};
 
 } // namespace
 

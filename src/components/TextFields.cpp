@@ -1,6 +1,5 @@
 #include "components/TextFields.h"
 
-
 namespace zelk {
 
 FitTextField::FitTextField(const TextFormat& format, const QString& text) : Tranforms(format, text) {

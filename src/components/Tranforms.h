@@ -19,7 +19,9 @@ public:
     void postion(double x, double y) { this->setPosition(std::trunc(x), std::trunc(y)); }
 
 private:
-    static double share(Align anchor, Align farEdge) { return anchor == farEdge ? 1 : anchor == Align::CENTER ? 0.5 : 0; }
+    static double share(Align anchor, Align farEdge) {
+        return anchor == farEdge ? 1 : anchor == Align::CENTER ? 0.5 : 0;
+    }
 };
 
 } // namespace zelk

@@ -10,8 +10,8 @@ namespace {
 
 constexpr double TOP_VIP_SCORE = 10000;
 /// The light lower edge that makes a track look sunken.
-constexpr DropShadowFilter SUNKEN{.distance = 1, .angle = 90, .color = 0xFFFFFF, .alpha = 0.5, .blurX = 1, .blurY = 1,
-                                  .strength = 0.5, .quality = 3};
+constexpr DropShadowFilter SUNKEN{
+    .distance = 1, .angle = 90, .color = 0xFFFFFF, .alpha = 0.5, .blurX = 1, .blurY = 1, .strength = 0.5, .quality = 3};
 
 QString plain(double number) {
     return QString::number(number, 'f', QLocale::FloatingPointShortest);
@@ -36,7 +36,8 @@ BtnGiamTien::BtnGiamTien()
     : BaseButton({.up = ImgList::buttontru_up, .over = ImgList::buttontru_over, .disabled = ImgList::buttontru_dis}) {}
 
 BtnTangTien::BtnTangTien()
-    : BaseButton({.up = ImgList::buttoncong_up, .over = ImgList::buttoncong_over, .disabled = ImgList::buttoncong_dis}) {}
+    : BaseButton(
+          {.up = ImgList::buttoncong_up, .over = ImgList::buttoncong_over, .disabled = ImgList::buttoncong_dis}) {}
 
 InputMoney::InputMoney() {
     const QRectF frame(btnGiamTien->width() + 5, 0, lblSoTien->width(), btnGiamTien->height());

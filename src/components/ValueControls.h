@@ -35,7 +35,8 @@ public:
     Child<BtnGiamTien> btnGiamTien{this};
     Child<BtnTangTien> btnTangTien{this};
     Child<Shape> khungSoTien{this};
-    Child<TextField> lblSoTien{this, {.css = "font=Avo;size=20;bold=true;color=0xFFEBCA;align=center", .text = u"10k"_s}};
+    Child<TextField> lblSoTien{this,
+                               {.css = "font=Avo;size=20;bold=true;color=0xFFEBCA;align=center", .text = u"10k"_s}};
 };
 
 /// A bar, 175 x 20 at first, that is filled in proportion and says "done/total".

@@ -43,6 +43,7 @@ QString FacebookID;
 QString PlayStoreKey;
 QString ANDROID_APP_URL;
 QString IOS_APP_URL;
+QMap<QString, QString> PARTNERS;
 QList<int> MODS;
 QList<int> PLAYERS_OF_MOD;
 
@@ -69,6 +70,7 @@ void init(const Settings& settings) {
     PlayStoreKey = settings.playStoreKey;
     ANDROID_APP_URL = settings.androidAppUrl;
     IOS_APP_URL = settings.iosAppUrl;
+    PARTNERS = settings.partners;
     MODS = settings.mods;
     PLAYERS_OF_MOD = settings.playersOfMod;
 

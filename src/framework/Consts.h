@@ -3,6 +3,7 @@
 #include "framework/StaticText.h"
 #include "framework/ZoneSpecs.h"
 
+#include <QMap>
 #include <QPointF>
 #include <QRectF>
 #include <array>
@@ -75,6 +76,7 @@ extern QString FacebookID;
 extern QString PlayStoreKey;
 extern QString ANDROID_APP_URL;
 extern QString IOS_APP_URL;
+extern QMap<QString, QString> PARTNERS;
 extern QList<int> MODS;
 extern QList<int> PLAYERS_OF_MOD;
 

@@ -75,6 +75,18 @@ public:
         return ids;
     }
 
+    QMap<QString, QString> texts(const QString& key) {
+        const QJsonValue value = values_.take(key);
+        const QString requirement = u"must be an object of texts"_s;
+        expect(value.isUndefined() || value.isObject(), key, requirement);
+        QMap<QString, QString> table;
+        for (const QString& name : value.toObject().keys()) {
+            expect(value[name].isString(), key, requirement);
+            table[name] = value[name].toString();
+        }
+        return table;
+    }
+
     void expectNoMore() const { expect(values_.isEmpty(), values_.keys().value(0), u"is not a setting"_s); }
 
 private:
@@ -125,6 +137,7 @@ Settings Settings::parse(const QByteArray& json) {
     settings.mods = read.userIds(u"mods"_s);
     settings.playersOfMod = read.userIds(u"playersOfMod"_s);
     settings.manufacturer = read.text(u"manufacturer"_s);
+    settings.partners = read.texts(u"partners"_s);
     read.expectNoMore();
     return settings;
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <stdexcept>
 
@@ -29,6 +30,8 @@ struct Settings {
     QList<int> mods;
     QList<int> playersOfMod;
     QString manufacturer;
+    /// The tags of the partner builds, by package name.
+    QMap<QString, QString> partners;
 
     static QString defaultPath();
     /// Both throw a `SettingsError`.

@@ -206,6 +206,13 @@ void multiTxt(TextField* txt, AutoSize align) {
     txt->setAutoSize(align);
 }
 
+void coverCanvas(Bitmap* background) {
+    const QSizeF size =
+        background->picture().size().scaled(Consts::GAME_WIDTH, Consts::GAME_HEIGHT, Qt::KeepAspectRatioByExpanding);
+    background->setSize(size.width(), size.height());
+    alignCenter(background);
+}
+
 Shape* addBgBlack(Sprite* container, QPointF origin) {
     const auto veil = make<Shape>();
     veil->graphics().drawRect(boxOf(nullptr).translated(origin), rgba(0x000000, 0.6));

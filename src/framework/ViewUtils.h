@@ -68,6 +68,8 @@ void changeSize(DisplayObject* bitmap, double size, bool direction = true);
 void setWH(Sprite* child, double w, double h, double x = 0, double y = 0);
 /// Makes the text wrap, and its box grow with it.
 void multiTxt(TextField* txt, AutoSize align = AutoSize::Left);
+/// Scales a background, keeping its proportions, until it covers the canvas, and centres it.
+void coverCanvas(Bitmap* background);
 /// Puts a dark veil of the canvas's size behind the container's children.
 Shape* addBgBlack(Sprite* container, QPointF origin = {});
 /// Replaces the drawing by the picture, at its own size, on a white ground of the canvas's size.

@@ -20,7 +20,7 @@ TEST(Shell, TheCanvasTakesTheShapeOfTheWindow) {
         EXPECT_EQ(QSizeF(app.stage().stageWidth(), app.stage().stageHeight()), c.canvas);
         EXPECT_EQ(QPointF(Consts::PaddingX, Consts::PaddingY), c.padding);
         EXPECT_TRUE(app.root()->bg->bounds().adjusted(-0.01, -0.01, 0.01, 0.01).contains({QPointF(), c.canvas}));
-        EXPECT_DOUBLE_EQ(app.root()->btnMenu->bounds().right(), c.canvas.width() - 10);
+        EXPECT_DOUBLE_EQ(app.root()->btnMenu->x() + app.root()->btnMenu->width(), c.canvas.width() - 10);
         app.shot(u"Main-%1x%2"_s.arg(c.window.width()).arg(c.window.height()));
     }
 }

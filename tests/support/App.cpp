@@ -1,6 +1,7 @@
 #include "support/App.h"
 
 #include "app/Main.h"
+#include "components/Dialog.h"
 #include "platform/Random.h"
 #include "platform/storage/Cipher.h"
 
@@ -36,6 +37,17 @@ void App::stop() {
 void App::restart() {
     stop();
     start();
+}
+
+Dialog* App::expectDialog(const QString& text) const {
+    auto* dialog = find<Dialog>();
+    if (!dialog->txtMsg->text().contains(text))
+        throw DriverError(u"The message box reads \"%1\", not \"%2\"."_s.arg(dialog->txtMsg->text(), text));
+    return dialog;
+}
+
+void App::dismissDialog(const QString& text) {
+    tap(expectDialog(text)->btnOk);
 }
 
 Injector* App::injector() const {

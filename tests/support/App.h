@@ -8,6 +8,8 @@
 
 namespace zelk {
 
+class Dialog;
+
 struct AppOptions {
     QSize window{960, 620};
     /// False leaves time to script `platform` and change `settings` before `start`.
@@ -32,6 +34,11 @@ public:
     T* get() const {
         return injector()->get<T>();
     }
+
+    /// It is an error unless the message box is showing a message that contains `text`.
+    Dialog* expectDialog(const QString& text) const;
+    /// Expects that message and taps the first button.
+    void dismissDialog(const QString& text);
 
     TestPlatform platform;
     Settings settings;

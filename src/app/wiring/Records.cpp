@@ -1,12 +1,30 @@
 #include "app/wiring/Wiring.h"
 #include "framework/ExtEventFactory.h"
+#include "room/model/vo/BoardID.h"
+#include "room/model/vo/InitGameVO.h"
+#include "room/model/vo/InviteVO.h"
+#include "room/model/vo/LobbyVO.h"
+#include "room/model/vo/SessionVO.h"
+#include "room/model/vo/TourVO.h"
 
 namespace zelk::wiring {
 
-void registerRecords([[maybe_unused]] ExtEventFactory& factory) {
+void registerRecords(ExtEventFactory& factory) {
     // The session
+    factory.registerVOClass<InitGameVO>(QZExtEvent::InitGame);
+    factory.registerVOClass<UserCountVO>(QZExtEvent::UserCount);
+    factory.registerVOClass<InvitedVO>(QZExtEvent::Invite);
+    factory.registerVOClass<ExtErrVO>(QZExtEvent::Err);
+    factory.registerVOClass<RefreshCoinVO>(QZExtEvent::RefreshCoin);
+    factory.registerVOClass<BoardIDVO>(QZExtEvent::NeedResume);
+    factory.registerVOClass<BoardIDVO>(QZExtEvent::Kicked);
+    factory.registerVOClass<BoardIDVO>(QZExtEvent::FindBoard);
+    factory.registerVOClass<FreeCoinVO>(QZExtEvent::FreeCoin);
+    factory.registerVOClass<PlayingInAnotherAppVO>(QZExtEvent::PlayingInAnotherApp);
+    factory.registerVOClass<PlayerListVO>(QZExtEvent::PlayerInBoard);
 
     // The lobby and the tournaments
+    factory.registerVOClass<TourVO>(QZExtEvent::TourCfg);
 
     // The table
 }

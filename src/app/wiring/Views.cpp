@@ -1,13 +1,17 @@
 #include "app/wiring/Wiring.h"
 #include "platform/injection/MediatorMap.h"
 #include "platform/injection/ViewMap.h"
+#include "room/view/account/LoginMediator.h"
+#include "room/view/account/RegisterMediator.h"
 
 namespace zelk::wiring {
 
-void mapViews([[maybe_unused]] MediatorMap& mediators) {
+void mapViews(MediatorMap& mediators) {
     // The lobby and the tournaments
 
     // The account and the missions
+    mediators.mapView<LoginView, LoginMediator>();
+    mediators.mapView<RegisterFormView, RegisterMediator>();
 
     // The table's score history
 

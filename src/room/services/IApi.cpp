@@ -1,9 +1,9 @@
 #include "room/services/IApi.h"
 
 #include "framework/Consts.h"
-#include "framework/Multipart.h"
 #include "framework/QZUtils.h"
 #include "platform/display/Picture.h"
+#include "platform/http/Multipart.h"
 
 namespace zelk {
 namespace {
@@ -102,7 +102,7 @@ void IApi::blockAvatar(const BlockAvatarData& data, const ApiCallbacks& done) {
 
 void IApi::uploadAvatar(const QString& fileName, const QImage& picture, const ApiCallbacks& done) {
     Multipart form(urlOf(u"upload-avatar"_s));
-    form.addFile("picture", encodeJpeg(picture, 100), "image/jpeg", fileName.toUtf8());
+    form.addFile(u"picture"_s, encodeJpeg(picture, 100), u"image/jpeg"_s, fileName);
     send(form.request(), done);
 }
 

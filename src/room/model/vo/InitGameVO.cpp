@@ -11,7 +11,8 @@ constexpr int MAX_TABLES = 128;
 /// One element of "zCfig".
 struct ZoneConfigVO {
     explicit ZoneConfigVO(const DataObject& o)
-        : name(o.require<QString>(u"name"_s)), desc(o.get<QString>(u"des"_s).value_or(QString())),
+        : name(o.require<QString>(u"name"_s)),
+          desc(o.get<QString>(u"des"_s).value_or(QString())),
           rooms(o.get<QStringList>(u"rooms"_s).value_or(QStringList())) {
         const auto number = [&](const QString& key) { return o.get<int>(key).value_or(0); };
         const auto flag = [&](const QString& key) { return o.get<bool>(key).value_or(false); };
