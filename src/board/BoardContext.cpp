@@ -43,6 +43,7 @@ void BoardContext::shutdown() {
         return;
     boardWiring::unregisterRecords(*injector()->get<ExtEventFactory>());
     injector()->get<IMULogic>()->release();
+    contextView()->cancelAll();
     killTweensWithin(contextView());
 }
 
