@@ -62,9 +62,8 @@ BareTable::BareTable(const TableOptions& options) : Journey(withoutBots()) {
     // The shell must not open a table of its own.
     get<SceneChangedSignal>()->removeAll();
     get<SceneChangedSignal>()->add(this, [this] { scene().inBoard() ? open() : close(); });
-    get<ShowTimeOutMsgSignal>()->add(this, [this](const std::optional<QString>& notice) {
-        notice ? notices.append(*notice) : notices.clear();
-    });
+    get<ShowTimeOutMsgSignal>()->add(
+        this, [this](const std::optional<QString>& notice) { notice ? notices.append(*notice) : notices.clear(); });
 
     const QStringList names{u"Lan"_s, u"Hùng"_s, u"Mai"_s, u"Tuấn"_s};
     for (int index = 0; index < options.players; ++index) {
@@ -161,8 +160,8 @@ void BareTable::send(const PlayVO& act) {
 std::string BareTable::asClientSeesIt() const {
     const QZPlayer* me = board().myPlayer();
     const auto& curAct = use<PlayModel>().curAct;
-    std::string words = describeTurn(board().nocNumbers, board().haDauIdx, board().activePlayerIdx,
-                                     me ? me->cardHolders : Cards());
+    std::string words =
+        describeTurn(board().nocNumbers, board().haDauIdx, board().activePlayerIdx, me ? me->cardHolders : Cards());
     words += ", asked " + (curAct ? std::to_string(curAct->nextActType) : "nothing");
     for (const QZPlayer* each : board().players)
         words +=
