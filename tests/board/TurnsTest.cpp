@@ -28,7 +28,7 @@ TEST(Turns, AMessageThatDoesNotFitIsDroppedWholeAndUnspoken) {
     BareTable app;
     app.deal({"As 2s 3s Kh", "9c 9d 9h"});
     app.get<SoundCtrlSignal>()->dispatch(true, false);
-    const auto heard = app.platform.audio->played().size();
+    const auto heard = app.platform.audio.played().size();
     const Byte king(card("Kh").v);
     const Byte notMine(card("9c").v);
     const DataArray myMeld{bytes("As 2s 3s")};
@@ -60,7 +60,7 @@ TEST(Turns, AMessageThatDoesNotFitIsDroppedWholeAndUnspoken) {
         ASSERT_TRUE(app.isInStep()) << "row " << row++;
     }
     app.wait(1s);
-    EXPECT_EQ(app.platform.audio->played().size(), heard);
+    EXPECT_EQ(app.platform.audio.played().size(), heard);
     EXPECT_EQ(app.board().status, BoardStatus::PLAYING);
     EXPECT_FALSE(app.board().myPlayer()->isBao);
 

@@ -17,7 +17,7 @@ TEST(Voice, CommentsOnTheTableAsThePlayHasLeftIt) {
     BareTable app({.myIdx = 1});
     const auto says = [&](const QString& key) {
         app.wait(1s);
-        return VoiceClips::pathsOf(key).contains(u'/' + app.platform.audio->played().last());
+        return VoiceClips::pathsOf(key).contains(u'/' + app.platform.audio.played().last());
     };
     app.get<SoundCtrlSignal>()->dispatch(true, false);
     app.deal({"Jh Ks Kd", "As 2s 3s 5c 5d 5h 9h 10h Kc"}, "7s 7c 7d 7h Qs");
@@ -34,21 +34,21 @@ TEST(Voice, CommentsOnTheTableAsThePlayHasLeftIt) {
     app.eat(1);
     EXPECT_TRUE(says(u"12"_s));
 
-    const auto heard = app.platform.audio->played().size();
+    const auto heard = app.platform.audio.played().size();
     app.get<SoundCtrlSignal>()->dispatch(false, false);
     app.send(app.logic().getUInfo());
     app.wait(500ms);
-    EXPECT_EQ(app.platform.audio->played().size(), heard);
+    EXPECT_EQ(app.platform.audio.played().size(), heard);
 }
 
 TEST(Voice, IsSilentDuringAReplay) {
     BareTable app;
     app.get<SoundCtrlSignal>()->dispatch(true, false);
-    const auto heard = app.platform.audio->played().size();
+    const auto heard = app.platform.audio.played().size();
     app.push(u"r"_s, {{u"b"_s, DataObject{{u"a"_s, Byte(0)}}}});
     app.wait(1s);
     EXPECT_EQ(app.board().status, BoardStatus::CHIA_BAI);
-    EXPECT_EQ(app.platform.audio->played().size(), heard);
+    EXPECT_EQ(app.platform.audio.played().size(), heard);
 }
 
 } // namespace
