@@ -1,5 +1,6 @@
 #include "room/view/shell/MyUserMediator.h"
 
+#include "board/signals/LobbySignals.h"
 #include "framework/QZExtEvent.h"
 #include "platform/events/Scheduler.h"
 #include "room/model/LdrModel.h"
@@ -23,6 +24,7 @@ void MyUserMediator::onRegister() {
     addContextListener(QZExtEvent::InitGame, &MyUserMediator::checkPayState, {.priority = AFTER_SHELL});
     identityChangedSignal_->add(this, &MyUserMediator::showIdentity);
     gameDataChangedSignal_->add(this, &MyUserMediator::showGameData);
+    scoreChangeSignal_->add(this, &MyUserMediator::showScore);
     // A score belongs to the table that told it.
     sceneChangedSignal_->add(this, [this] { view()->setScore(std::nullopt); });
     kmSignal_->add(this, [this] { view()->setRecharge(ldrModel_->isCardPayOpen()); });
@@ -37,6 +39,12 @@ void MyUserMediator::showIdentity(const UserContainerVO& user) {
 void MyUserMediator::showGameData() {
     view()->setCoins(me_->gVO.coin);
     view()->level->setLevel(me_->gVO.level());
+}
+
+void MyUserMediator::showScore(const std::optional<ScoreVO>& scores, bool isScoreMode) {
+    const int uid = me_->uid.toInt();
+    const bool hasScore = isScoreMode && scores && scores->uids.contains(uid);
+    view()->setScore(hasScore ? std::optional(scores->scoreOf(uid)) : std::nullopt);
 }
 
 void MyUserMediator::checkPayState() {

@@ -14,6 +14,8 @@ struct KmSignal;
 struct MyUserContainerVOChangedSignal;
 struct MyUserGameVOChangedSignal;
 struct SceneChangedSignal;
+struct ScoreChangeSignal;
+struct ScoreVO;
 struct UserContainerVO;
 
 /// Keeps the player bar up to date, and asks the back end for the pay mode for as long as that is undecided.
@@ -22,6 +24,7 @@ private:
     void onRegister() override;
     void showIdentity(const UserContainerVO& user);
     void showGameData();
+    void showScore(const std::optional<ScoreVO>& scores, bool isScoreMode);
 
     void checkPayState();
     void pollLater();
@@ -34,6 +37,7 @@ private:
     Inject<MyUserContainerVOChangedSignal> identityChangedSignal_;
     Inject<MyUserGameVOChangedSignal> gameDataChangedSignal_;
     Inject<SceneChangedSignal> sceneChangedSignal_;
+    Inject<ScoreChangeSignal> scoreChangeSignal_;
     Inject<KmSignal> kmSignal_;
 };
 
