@@ -25,6 +25,7 @@ CommandLine readCommandLine(int argc, char** argv) {
 
 int play(int argc, char** argv, const Settings& settings, std::optional<QSize> windowSize) {
     const QApplication desktop(argc, argv);
+    QApplication::setDesktopFileName(u"zelk"_s);
     const LiveScheduler scheduler;
     const AppDescriptor descriptor{u"vn.brontel.zelk"_s, u"Zelk"_s, QString::fromUtf8(ZELK_VERSION)};
     const auto services = makeDesktopPlatform({.descriptor = descriptor, .manufacturer = settings.manufacturer});

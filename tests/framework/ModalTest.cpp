@@ -24,6 +24,8 @@ struct Form : Sprite {
 struct Frame : Form, IPopupFrame {};
 
 struct Modal : testing::Test {
+    Modal() { app.root()->loginView->hide(); }
+
     App app;
     IQZModal* modal = app.get<IQZModal>();
     Ref<Frame> lower = make<Frame>();

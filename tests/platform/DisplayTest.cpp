@@ -90,9 +90,9 @@ TEST_F(Display, OnlyVisibleChangesAskForAFrameAndOnlyTheirPlaceIsRepainted) {
     shown->setX(15);
     shown->setX(20);
     EXPECT_EQ(frames, 1);
-    const QRegion damage = stage->takeDamage();
-    EXPECT_TRUE(damage.boundingRect().contains(QRect(10, 10, 30, 20)));
-    EXPECT_TRUE(QRect(5, 5, 40, 30).contains(damage.boundingRect()));
+    const std::vector<QRect> damage = stage->takeDamage();
+    ASSERT_EQ(damage.size(), 1U);
+    EXPECT_TRUE(damage[0].contains(QRect(10, 10, 30, 20)) && QRect(5, 5, 40, 30).contains(damage[0]));
 }
 
 TEST_F(Display, PartialRepaintsGiveTheSamePictureAsAWholeOne) {
@@ -103,6 +103,9 @@ TEST_F(Display, PartialRepaintsGiveTheSamePictureAsAWholeOne) {
         (i < 4 ? stage.get() : sprites[i % 4].get())->addChild(sprites.back());
     }
     auto* label = sprites[5]->addNew<TextField>(TextFormat{.size = 18, .color = 0xFFFFFF});
+    QImage wall(150, 150, QImage::Format_RGB32); // Opaque, so what it hides is not painted.
+    wall.fill(Qt::darkGreen);
+    sprites[1]->addNew<Bitmap>(wall);
     sprites[2]->setMask(sprites[10]);
     sprites[3]->setClipRect(QRectF(0, 0, 70, 50));
 

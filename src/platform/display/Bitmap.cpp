@@ -61,11 +61,18 @@ void Bitmap::paintContent(const PaintContext& context) {
         !raster_.isNull() && slicedScale == slicedScale_ &&
         (context.isResizing ? Renderer::servesInMotion(raster_.size(), pixels) : raster_.size() == pixels);
     if (!serves) {
-        raster_ =
-            render(context.isResizing ? Renderer::pixelsFor(picture_.size(), Renderer::stepAbove(scale)) : pixels);
+        raster_ = Rendering(
+            render(context.isResizing ? Renderer::pixelsFor(picture_.size(), Renderer::stepAbove(scale)) : pixels));
         slicedScale_ = slicedScale;
     }
-    Renderer::draw(context, raster_, contentBounds());
+    raster_.draw(context, contentBounds());
+}
+
+QRect Bitmap::opaquePixels(const QTransform& toPixels) const {
+    if (grid_ || !picture_.isOpaque())
+        return {};
+    const QSize pixels = Renderer::pixelsFor(picture_.size(), Renderer::scaleOf(toPixels));
+    return Rendering::placeOf(pixels, contentBounds(), toPixels).value_or(QRect());
 }
 
 QImage Bitmap::render(QSize pixels) const {

@@ -2,6 +2,7 @@
 
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Picture.h"
+#include "platform/display/Rendering.h"
 
 namespace zelk {
 
@@ -20,6 +21,7 @@ public:
 protected:
     QRectF contentBounds() const override;
     void paintContent(const PaintContext& context) override;
+    QRect opaquePixels(const QTransform& toPixels) const override;
     bool isInteractive() const override { return false; }
     void dropRendering() override { raster_ = {}; }
 
@@ -28,7 +30,7 @@ private:
 
     Picture picture_;
     std::optional<QRectF> grid_;
-    QImage raster_;
+    Rendering raster_;
     QSizeF slicedScale_; // The scale that a nine-slice `raster_` was cut for.
 };
 

@@ -121,6 +121,8 @@ protected:
     virtual QRectF paintBounds() const { return contentBounds(); }
     virtual bool hitsContent(QPointF point) const { return contentBounds().contains(point); }
     virtual void paintContent(const PaintContext&) {}
+    /// Pixels that the content is known to paint opaque, when it is placed so.
+    virtual QRect opaquePixels(const QTransform& /*toPixels*/) const { return {}; }
     virtual bool isInteractive() const { return true; }
     /// The object is no longer shown, so what it keeps for painting may go.
     virtual void dropRendering() {}

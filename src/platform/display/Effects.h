@@ -1,8 +1,7 @@
 #pragma once
 
 #include "platform/display/DisplayObject.h"
-
-#include <QImage>
+#include "platform/display/Rendering.h"
 
 namespace zelk {
 
@@ -13,7 +12,7 @@ struct DisplayObject::Effects {
     std::optional<QRectF> clip;
 
     /// The filtered picture of the object and its children, kept until they change or are shown at another size.
-    QImage layer;
+    Rendering layer;
     QRectF layerArea;
 };
 

@@ -19,6 +19,7 @@ struct Picture::Source {
     /// memory.
     QByteArray svg;
     QImage photo;
+    std::optional<bool> isOpaque;
 };
 
 namespace {
@@ -32,7 +33,7 @@ QSizeF naturalSize(const QByteArray& svg) {
     return {length("width"), length("height")};
 }
 
-bool isOpaque(const QImage& image) {
+bool coversAll(const QImage& image) {
     const auto* first = reinterpret_cast<const QRgb*>(image.constBits());
     return std::all_of(first, first + image.sizeInBytes() / 4, [](QRgb pixel) { return qAlpha(pixel) == 255; });
 }
@@ -45,7 +46,7 @@ QImage renderDrawing(const QByteArray& svg, QSize pixels) {
         QPainter painter(&image);
         QSvgRenderer(svg).render(&painter, image.rect());
     }
-    if (isOpaque(image))
+    if (coversAll(image))
         image.reinterpretAsFormat(QImage::Format_RGB32); // Copied to the screen, not blended.
     return image;
 }
@@ -86,6 +87,13 @@ QString Picture::name() const {
 
 QSizeF Picture::size() const {
     return source_ ? source_->size : QSizeF(0, 0);
+}
+
+bool Picture::isOpaque() const {
+    // A coarse rendering tells, so that a background which stays hidden is never rendered in full.
+    if (source_ && !source_->isOpaque)
+        source_->isOpaque = !raster(size().toSize().boundedTo({96, 96})).hasAlphaChannel();
+    return source_ && *source_->isOpaque;
 }
 
 QImage Picture::raster(QSize pixels) const {

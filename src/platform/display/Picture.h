@@ -31,6 +31,9 @@ public:
     double width() const { return size().width(); }
     double height() const { return size().height(); }
 
+    /// Whether it has no transparent part, like a background.
+    bool isOpaque() const;
+
     /// The picture rendered at exactly that many pixels. Recent renderings are cached.
     QImage raster(QSize pixels) const;
     /// A photo's own pixels; a drawing at one pixel a unit.

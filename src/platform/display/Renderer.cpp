@@ -14,7 +14,9 @@ struct Renderer::Pass {
     double opacity = 1;
     bool isResizing = false;
     /// What is being repainted, when the target is the stage.
-    const QRegion* region = nullptr;
+    std::optional<QRect> area;
+    /// Set on the way down to an object that hides all that lies behind it.
+    const DisplayObject* cover = nullptr;
 };
 
 namespace {
@@ -27,8 +29,7 @@ QRectF grown(const QRectF& rect, double margin) {
 
 /// The pixels that painting `rect` may touch, snapping and smoothing included.
 QRect pixelsUnder(const QRectF& rect, const QTransform& toPixels) {
-    constexpr QRectF everywhere(-1e6, -1e6, 2e6, 2e6);
-    return rect.isEmpty() ? QRect() : (grown(toPixels.mapRect(rect), 1.5) & everywhere).toAlignedRect();
+    return rect.isEmpty() ? QRect() : (grown(toPixels.mapRect(rect), 1.5) & Renderer::EVERYWHERE).toAlignedRect();
 }
 
 QImage blankImage(QSize pixels) {
@@ -81,9 +82,24 @@ void Renderer::dropRenderings(DisplayObject& object) {
         dropRenderings(*child);
 }
 
-void Renderer::paint(DisplayObject& root, QPainter& painter, const QTransform& toPixels, const QRegion& region) {
+const DisplayObject* Renderer::frontmostCover(const DisplayObject& object, const QTransform& parentToPixels,
+                                              const QRect& area) {
+    const bool isPlain = object.alpha_ == 1 && object.filters().empty() && !object.mask() &&
+                         !(object.effects_ && object.effects_->clip) && object.resizingTweens_ == 0;
+    if (!isPlain || !object.paintedArea_.contains(area))
+        return nullptr;
+    const QTransform toPixels = object.transform() * parentToPixels;
+    const auto& children = object.childList();
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
+        if (const DisplayObject* cover = frontmostCover(**child, toPixels, area))
+            return cover;
+    return object.opaquePixels(toPixels).contains(area) ? &object : nullptr;
+}
+
+void Renderer::paint(DisplayObject& root, QPainter& painter, const QTransform& toPixels, const QRect& area,
+                     const DisplayObject* cover) {
     prepare(painter);
-    paintObject(root, {.painter = painter, .toPixels = toPixels, .region = &region});
+    paintObject(root, {.painter = painter, .toPixels = toPixels, .area = area, .cover = cover});
 }
 
 QImage Renderer::snapshot(DisplayObject& object, const QRectF& area, QSizeF scale) {
@@ -101,10 +117,14 @@ QImage Renderer::snapshot(DisplayObject& object, const QRectF& area, QSizeF scal
 void Renderer::paintObject(DisplayObject& object, const Pass& parent) {
     if (!object.visible_ || object.alpha_ <= 0 || object.masked_)
         return;
-    if (parent.region && (object.paintedArea_.isEmpty() || !parent.region->intersects(object.paintedArea_)))
+    if (parent.area && !parent.area->intersects(object.paintedArea_))
         return;
-    const Pass pass{parent.painter, object.transform() * parent.toPixels, parent.opacity * object.alpha_,
-                    parent.isResizing || object.resizingTweens_ > 0, parent.region};
+    const Pass pass{parent.painter,
+                    object.transform() * parent.toPixels,
+                    parent.opacity * object.alpha_,
+                    parent.isResizing || object.resizingTweens_ > 0,
+                    parent.area,
+                    object.contains(parent.cover) && &object != parent.cover ? parent.cover : nullptr};
     if (!pass.toPixels.isInvertible())
         return;
     if (object.mask())
@@ -117,7 +137,7 @@ void Renderer::paintMasked(DisplayObject& object, const Pass& pass) {
     const QTransform maskToPixels = object.maskTransform() * pass.toPixels;
     const QRect area = pixelsUnder(inkBounds(object), pass.toPixels) &
                        pixelsUnder(object.mask()->localBounds(), maskToPixels) &
-                       (pass.region ? pass.region->boundingRect() : pass.painter.viewport());
+                       pass.area.value_or(pass.painter.viewport());
     if (area.isEmpty())
         return;
     const QTransform toArea = QTransform::fromTranslate(-area.x(), -area.y());
@@ -158,11 +178,12 @@ void Renderer::paintFiltered(DisplayObject& object, const Pass& pass) {
         // The area lies on whole pixels, so what is in the layer stays as sharp as it would be without it.
         const QTransform toLayer = QTransform::fromScale(scale.width(), scale.height());
         effects.layerArea = toLayer.inverted().mapRect(QRectF(pixelsUnder(inkBounds(object), toLayer)));
-        effects.layer = snapshot(object, effects.layerArea, scale);
-        applyFilters(effects.layer, effects.filters, std::sqrt(scale.width() * scale.height()));
+        QImage layer = snapshot(object, effects.layerArea, scale);
+        applyFilters(layer, effects.filters, std::sqrt(scale.width() * scale.height()));
+        effects.layer = Rendering(layer);
     }
     pass.painter.setOpacity(pass.opacity);
-    draw({pass.painter, pass.toPixels, pass.isResizing}, effects.layer, effects.layerArea);
+    effects.layer.draw({pass.painter, pass.toPixels, pass.isResizing}, effects.layerArea);
 }
 
 void Renderer::paintPlain(DisplayObject& object, const Pass& pass) {
@@ -172,13 +193,17 @@ void Renderer::paintPlain(DisplayObject& object, const Pass& pass) {
         pass.painter.setTransform(pass.toPixels);
         pass.painter.setClipRect(*object.effects_->clip, Qt::IntersectClip);
     }
-    if (!object.paintBounds().isEmpty()) {
+    if (!pass.cover && !object.paintBounds().isEmpty()) {
         pass.painter.setTransform(pass.toPixels);
         pass.painter.setOpacity(pass.opacity);
         object.paintContent({pass.painter, pass.toPixels, pass.isResizing});
     }
-    for (DisplayObject* child : object.childList())
-        paintObject(*child, pass);
+    bool isHidden = pass.cover != nullptr;
+    for (DisplayObject* child : object.childList()) {
+        isHidden = isHidden && !child->contains(pass.cover);
+        if (!isHidden)
+            paintObject(*child, pass);
+    }
     if (isClipped)
         pass.painter.restore();
 }
@@ -192,19 +217,6 @@ QRectF Renderer::inkBounds(const DisplayObject& object) {
     if (object.effects_ && object.effects_->clip)
         ink &= *object.effects_->clip;
     return ink.isEmpty() ? QRectF() : grown(ink, filterMargin(object.filters()));
-}
-
-void Renderer::draw(const PaintContext& context, const QImage& image, const QRectF& area) {
-    const QTransform& toPixels = context.toPixels;
-    const bool isUpright = toPixels.type() <= QTransform::TxScale && toPixels.m11() > 0 && toPixels.m22() > 0;
-    const QRectF target = toPixels.mapRect(area);
-    if (isUpright && std::abs(target.width() - image.width()) <= 1 && std::abs(target.height() - image.height()) <= 1) {
-        context.painter.resetTransform();
-        context.painter.drawImage(QPointF(std::round(target.x()), std::round(target.y())), image);
-    } else {
-        context.painter.setTransform(toPixels);
-        context.painter.drawImage(area, image);
-    }
 }
 
 QSizeF Renderer::scaleOf(const QTransform& transform) {

@@ -2,8 +2,6 @@
 
 #include "platform/display/DisplayObject.h"
 
-#include <QRegion>
-
 namespace zelk {
 
 /// Paints the display tree, and finds which pixels its changes have touched.
@@ -11,16 +9,20 @@ class Renderer {
 public:
     /// No rendering is longer than this on either side.
     static constexpr int MAX_PIXELS = 4096;
+    /// The pixels that are ever considered, which keeps their coordinates within what an int holds.
+    static constexpr QRectF EVERYWHERE{-1e6, -1e6, 2e6, 2e6};
 
     /// Brings every object's painted area up to date, and adds what has to be repainted to `damage`.
     static void collectDamage(DisplayObject& root, const QTransform& toPixels, std::vector<QRect>& damage);
-    /// Paints the objects whose painted areas touch `region`.
-    static void paint(DisplayObject& root, QPainter& painter, const QTransform& toPixels, const QRegion& region);
+    /// The frontmost object known to paint every pixel of `area` opaque, so that nothing behind it need be painted.
+    static const DisplayObject* frontmostCover(const DisplayObject& object, const QTransform& parentToPixels,
+                                               const QRect& area);
+    /// Paints the objects whose painted areas touch `area`, from `cover` on when there is one.
+    static void paint(DisplayObject& root, QPainter& painter, const QTransform& toPixels, const QRect& area,
+                      const DisplayObject* cover);
     /// `area` of the object's own space, with its children but without its own filters and mask.
     static QImage snapshot(DisplayObject& object, const QRectF& area, QSizeF scale);
 
-    /// Draws a rendering over `area`, pixel for pixel when it fits.
-    static void draw(const PaintContext& context, const QImage& image, const QRectF& area);
     static QSizeF scaleOf(const QTransform& transform);
     static QSize pixelsFor(QSizeF size, QSizeF scale);
     /// While a size is animated, renderings are made in coarse steps and stretched in between.

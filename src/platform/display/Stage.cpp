@@ -9,8 +9,19 @@ namespace zelk {
 namespace {
 
 constexpr Rgb BACKDROP = 0x1C0E07;
-/// Beyond this many changed places, one rectangle round them all is quicker to clip to.
-constexpr std::size_t MAX_DAMAGE_RECTS = 32;
+
+/// Rectangles that overlap become the one round them: a plain rectangle is far quicker to clip to than a region.
+void addMerged(std::vector<QRect>& rects, QRect rect) {
+    if (rect.isEmpty())
+        return;
+    const auto touches = [&rect](const QRect& other) { return other.intersects(rect); };
+    for (auto other = std::ranges::find_if(rects, touches); other != rects.end();
+         other = std::ranges::find_if(rects, touches)) {
+        rect |= *other;
+        rects.erase(other);
+    }
+    rects.push_back(rect);
+}
 
 } // namespace
 
@@ -61,43 +72,42 @@ void Stage::requestFrame() {
 
 void Stage::forget(DisplayObject& leaving) {
     if (!leaving.paintedArea_.isEmpty() && leaving.parent()->isShowing()) {
-        if (damage_.size() < MAX_DAMAGE_RECTS)
-            damage_.emplace_back();
-        damage_.back() |= leaving.paintedArea_;
+        addMerged(damage_, leaving.paintedArea_);
         requestFrame();
     }
     input_->forget(leaving);
 }
 
-QRegion Stage::takeDamage() {
+std::vector<QRect> Stage::takeDamage() {
     frameRequested_ = false;
-    std::vector<QRect> rects = std::exchange(damage_, {});
-    Renderer::collectDamage(*this, QTransform::fromScale(pixelsPerUnit(), pixelsPerUnit()), rects);
+    std::vector<QRect> changes = std::exchange(damage_, {});
+    Renderer::collectDamage(*this, QTransform::fromScale(pixelsPerUnit(), pixelsPerUnit()), changes);
 
-    QRegion region;
-    for (const QRect& rect : rects)
-        region = rects.size() > MAX_DAMAGE_RECTS ? QRegion(region.boundingRect() | rect) : region + rect;
-    return region & QRect(QPoint(), windowSize_);
+    std::vector<QRect> damage;
+    for (const QRect& change : changes)
+        addMerged(damage, change & QRect(QPoint(), windowSize_));
+    return damage;
 }
 
-void Stage::paint(QImage& target, const QRegion& region) {
-    if (region.isEmpty())
-        return;
+void Stage::paint(QImage& target, const QRect& area) {
     QPainter painter(&target);
-    for (const QRect& rect : region)
-        painter.fillRect(rect, rgba(BACKDROP));
-    const QRegion onCanvas = region & QRect(QPoint(), (canvasSize() * pixelsPerUnit()).toSize());
-    painter.setClipRegion(onCanvas);
-    Renderer::paint(*this, painter, QTransform::fromScale(pixelsPerUnit(), pixelsPerUnit()), onCanvas);
+    const QTransform toPixels = QTransform::fromScale(pixelsPerUnit(), pixelsPerUnit());
+    const QRect onCanvas = area & QRect(QPoint(), (canvasSize() * pixelsPerUnit()).toSize());
+    const DisplayObject* cover = Renderer::frontmostCover(*this, toPixels, onCanvas);
+    if (!cover || onCanvas != area)
+        painter.fillRect(area, rgba(BACKDROP));
+    painter.setClipRect(onCanvas);
+    Renderer::paint(*this, painter, toPixels, onCanvas, cover);
 }
 
 const QImage& Stage::render() {
-    QRegion region = takeDamage();
+    std::vector<QRect> damage = takeDamage();
     if (rendering_.size() != windowSize_) {
         rendering_ = QImage(windowSize_, QImage::Format_RGB32);
-        region = rendering_.rect();
+        damage = {rendering_.rect()};
     }
-    paint(rendering_, region);
+    for (const QRect& area : damage)
+        paint(rendering_, area);
     return rendering_;
 }
 

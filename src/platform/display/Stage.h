@@ -4,7 +4,6 @@
 #include "platform/events/Signal.h"
 
 #include <QImage>
-#include <QRegion>
 
 namespace zelk {
 
@@ -32,10 +31,10 @@ public:
 
     /// Dispatched at the first change after a frame.
     Signal<> frameWanted;
-    /// The pixels that have changed since the last call.
-    QRegion takeDamage();
-    /// Paints `region` of the window into `target`, which has the window's size. Call `takeDamage` first.
-    void paint(QImage& target, const QRegion& region);
+    /// The pixels that have changed since the last call, as a few rectangles that do not touch.
+    std::vector<QRect> takeDamage();
+    /// Paints `area` of the window into `target`, which has the window's size. Call `takeDamage` first.
+    void paint(QImage& target, const QRect& area);
     /// Brings a picture of the window up to date, as a window would, and returns it.
     const QImage& render();
 

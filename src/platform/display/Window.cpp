@@ -157,17 +157,21 @@ private:
         }
 
         // The backing store counts in the desktop's units, the stage in pixels.
-        QRegion changed = isResized ? whole : QRegion();
-        for (const QRect& rect : stage_->takeDamage())
-            changed += QTransform::fromScale(1 / ratio, 1 / ratio).mapRect(QRectF(rect)).toAlignedRect() & whole;
+        const auto scaled = [](const QRect& rect, double factor) {
+            return QTransform::fromScale(factor, factor).mapRect(QRectF(rect)).toAlignedRect();
+        };
+        std::vector<QRect> damage = stage_->takeDamage();
+        if (isResized)
+            damage = {scaled(whole, ratio)};
+        QRegion changed;
+        for (const QRect& area : damage)
+            changed += scaled(area, 1 / ratio) & whole;
         if (!changed.isEmpty()) {
-            QRegion pixels;
-            for (const QRect& rect : changed)
-                pixels += QTransform::fromScale(ratio, ratio).mapRect(QRectF(rect)).toAlignedRect();
             store_.beginPaint(changed);
             auto& buffer = dynamic_cast<QImage&>(*store_.paintDevice());
             QImage target(buffer.bits(), buffer.width(), buffer.height(), buffer.bytesPerLine(), buffer.format());
-            stage_->paint(target, pixels);
+            for (const QRect& area : damage)
+                stage_->paint(target, scaled(scaled(area, 1 / ratio), ratio) & target.rect());
             store_.endPaint();
         }
         if (wasExposed || !changed.isEmpty())

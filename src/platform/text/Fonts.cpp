@@ -19,9 +19,10 @@ QHash<QString, Face>& faces() {
     return defined;
 }
 
-QString nameOf(Family family) {
+QString nameOf(Family family, bool isBold) {
     switch (family) {
-    case Family::Rounded: return u"Quicksand"_s;
+    // Its regular weight is too thin to read at game sizes, and its medium one is a family of its own.
+    case Family::Rounded: return isBold ? u"Quicksand"_s : u"Quicksand Medium"_s;
     case Family::Condensed: return u"Roboto Condensed"_s;
     case Family::Sans: break;
     }
@@ -49,12 +50,11 @@ void load() {
 QFont fontFor(const TextFormat& format) {
     load();
     const Face face = faces().value(format.font);
+    const bool isBold = face.heavy || format.bold.value_or(false);
     QFont font;
-    font.setFamilies({nameOf(face.family), nameOf(Family::Sans)});
+    font.setFamilies({nameOf(face.family, isBold), nameOf(Family::Sans, isBold)});
     font.setPixelSize(qRound(std::clamp(format.size.value_or(DEFAULT_SIZE), 1.0, 200.0)));
-    // The rounded face's own regular weight is too thin to read at game sizes.
-    const QFont::Weight regular = face.family == Family::Rounded ? QFont::Medium : QFont::Normal;
-    font.setWeight(face.heavy || format.bold.value_or(false) ? QFont::Bold : regular);
+    font.setBold(isBold);
     font.setItalic(format.italic.value_or(false));
     font.setUnderline(format.underline.value_or(false));
     if (format.letterSpacing)

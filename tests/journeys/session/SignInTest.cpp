@@ -79,6 +79,7 @@ TEST(SignIn, AnUntickedBoxStoresNothingAndLogoutStillEmptiesThePassword) {
     EXPECT_FALSE(QZUtils::username() || QZUtils::pass());
 
     app.get<LogoutSignal>()->dispatch();
+    app.waitForLoginForm();
     EXPECT_EQ(app.find<LoginFormView>()->txtPass->text(), QString());
 }
 
