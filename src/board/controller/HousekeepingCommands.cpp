@@ -4,6 +4,7 @@
 #include "framework/Consts.h"
 #include "framework/QZExtCmd.h"
 #include "framework/QZMsg.h"
+#include "room/model/DisplayName.h"
 #include "room/services/IConnectionService.h"
 #include "room/signals/ShellSignals.h"
 
@@ -22,7 +23,7 @@ void KickCommand::execute(const KickVO& vote) {
     if (!kicker || !kickee)
         return;
     dialog_->show(
-        QZMsg::join(QZMsg::KICKCONFIRM, QZMsg::escape(displayNameOf(*kicker)), QZMsg::escape(displayNameOf(*kickee))),
+        QZMsg::join(QZMsg::KICKCONFIRM, QZMsg::escape(displayName(*kicker)), QZMsg::escape(displayName(*kickee))),
         Dialog::DEFAULT_TITLE, {u"Đồng ý"_s, u"Không"_s}, {this, &KickCommand::onAnswer});
 }
 

@@ -2,6 +2,7 @@
 
 #include "board/logic/VoiceClips.h"
 #include "framework/QZExtEvent.h"
+#include "framework/StaticText.h"
 #include "platform/Random.h"
 #include "platform/injection/Context.h"
 #include "room/services/ISoundService.h"

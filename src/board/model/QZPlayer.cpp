@@ -4,15 +4,12 @@
 #include "board/rules/HandSorter.h"
 #include "board/signals/TableSignals.h"
 #include "framework/Consts.h"
+#include "room/model/DisplayName.h"
 
 namespace zelk {
 
-QString displayNameOf(const User& user) {
-    return user.variables.get<QString>(Consts::VAR_UNAME).value_or(QString());
-}
-
 QString QZPlayer::name() const {
-    return displayNameOf(*u);
+    return displayName(*u);
 }
 
 qint64 QZPlayer::coin() const {

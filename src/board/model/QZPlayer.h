@@ -55,7 +55,4 @@ private:
     bool dis_;
 };
 
-/// The name that other players see.
-QString displayNameOf(const User& user);
-
 } // namespace zelk

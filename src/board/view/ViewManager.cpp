@@ -65,7 +65,8 @@ void ViewManagerMediator::onHideView(DisplayObject* content) {
 }
 
 void ViewManagerMediator::onRemoveView(DisplayObject* content, const QString& name) {
-    removeWhere([&](const Layer& layer) { return layer.content == content || (!name.isEmpty() && layer.name == name); });
+    removeWhere(
+        [&](const Layer& layer) { return layer.content == content || (!name.isEmpty() && layer.name == name); });
     updateTabStops();
 }
 

@@ -4,6 +4,7 @@
 #include "framework/ExtEventFactory.h"
 #include "framework/QZUtils.h"
 #include "platform/events/Scheduler.h"
+#include "room/model/DisplayName.h"
 #include "room/signals/ReceiveChatMsgSignal.h"
 #include "room/signals/SessionSignals.h"
 
@@ -44,10 +45,6 @@ bool isThrottled(qsizetype length, Millis pause) {
         if (length <= longest)
             return pause < pauseNeeded;
     return true;
-}
-
-QString displayName(const User& user) {
-    return user.variables.get<QString>(Consts::VAR_UNAME).value_or(QString());
 }
 
 } // namespace
