@@ -11,16 +11,11 @@ namespace {
 
 QString rankText(int rank) {
     switch (rank) {
-    case 1:
-        return u"A"_s;
-    case 11:
-        return u"J"_s;
-    case 12:
-        return u"Q"_s;
-    case 13:
-        return u"K"_s;
-    default:
-        return QString::number(rank);
+    case 1: return u"A"_s;
+    case 11: return u"J"_s;
+    case 12: return u"Q"_s;
+    case 13: return u"K"_s;
+    default: return QString::number(rank);
     }
 }
 
@@ -31,15 +26,17 @@ SmallCard::SmallCard(int value) : value_(value) {
     addNew<Bitmap>(Art{"cards/small_body"});
 
     const Rgb color = card.prop() < 2 ? COLOR_BLACK : COLOR_RED;
-    auto* rank = addNew<TextField>(
-        TextFormat{.font = u"CardChar"_s, .size = 18, .color = color, .align = TextAlign::Center}, rankText(card.num()));
+    auto* rank =
+        addNew<TextField>(TextFormat{.font = u"CardChar"_s, .size = 18, .color = color, .align = TextAlign::Center},
+                          rankText(card.num()));
     rank->setSize(WIDTH, 25);
     rank->setY(-1);
 
     auto* suit = addNew<Bitmap>(Picture::named(u"cards/suit_%1"_s.arg(card.prop())));
     suit->setPosition((WIDTH - suit->width()) / 2, 24);
 
-    setFilters({DropShadowFilter{.distance = 1, .alpha = 0.7, .blurX = 1.5, .blurY = 1.5, .strength = 2, .quality = 3}});
+    setFilters(
+        {DropShadowFilter{.distance = 1, .alpha = 0.7, .blurX = 1.5, .blurY = 1.5, .strength = 2, .quality = 3}});
     setMouseChildren(false);
 }
 

@@ -1,7 +1,7 @@
 #include "board/components/BubbleChatView.h"
 
-#include "board/components/AvatarView.h"
 #include "board/components/Seat.h"
+#include "board/components/SeatAvatarView.h"
 #include "board/model/ViewPos.h"
 #include "components/TxtFormat.h"
 #include "framework/Consts.h"
@@ -26,8 +26,8 @@ constexpr Millis FADE_TIME = 400ms;
 
 BubbleChatView::BubbleChatView() {
     bubble_->setScale9Grid(GRID);
-    text_->setWordWrap(true);
-    text_->setAutoSize(AutoSize::Left);
+    text_->field->setWordWrap(true);
+    text_->field->setAutoSize(AutoSize::Left);
     setMouseEnabled(false);
     setMouseChildren(false);
     setVisible(false);
@@ -35,19 +35,19 @@ BubbleChatView::BubbleChatView() {
 
 void BubbleChatView::showMsg(int seat, const QString& text, Rgb color) {
     showing_.cancelAll();
-    text_->setTextFormat(TxtFormat::avo(15, color));
-    text_->setWidth(MAX_WIDTH - 2 * SIDE_MARGIN);
+    text_->field->setTextFormat(TxtFormat::avo(15, color));
+    text_->field->setWidth(MAX_WIDTH - 2 * SIDE_MARGIN);
     text_->setText(text);
 
     const bool opensLeft = seat == Seat::RIGHT;
-    const double textWidth = text_->textWidth() + 2 * TextField::GUTTER;
+    const double textWidth = text_->field->textWidth() + 2 * TextField::GUTTER;
     const double width = std::max(textWidth + 2 * SIDE_MARGIN, MIN_WIDTH);
     bubble_->setPicture(Art{opensLeft ? "table/bubble_right" : "table/bubble_left"});
-    bubble_->setSize(width, text_->height() + 2 * TOP_MARGIN);
+    bubble_->setSize(width, text_->field->height() + 2 * TOP_MARGIN);
     bubble_->setPosition(opensLeft ? -width : 0, -12);
     text_->setPosition(bubble_->position() + QPointF((width - textWidth) / 2, TOP_MARGIN));
 
-    const QRectF picture = AvatarView::PICTURE.translated(ViewPos::AVATAR_POS(seat));
+    const QRectF picture = SeatAvatarView::PICTURE.translated(ViewPos::AVATAR_POS(seat));
     setPosition(opensLeft ? picture.left() - 4 : picture.right() + 4, picture.top() + 20);
     setAlpha(1);
     setScale(0);

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "chat/EmoticonText.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Sprite.h"
-#include "platform/text/TextField.h"
 
 namespace zelk {
 
@@ -15,7 +15,7 @@ public:
 
 private:
     Bitmap* bubble_ = addNew<Bitmap>();
-    TextField* text_ = addNew<TextField>();
+    EmoticonText* text_ = addNew<EmoticonText>(EmoticonText::SEAT_BUBBLE);
     Scope showing_;
 };
 

@@ -18,8 +18,8 @@ void BoardInfoMediator::onSyncBoardConfig() {
     if (!board_->isNuoiGa)
         view()->updateGa(false);
     else
-        view()->updateGa(true,
-                         board_->isScoreHisMode() ? board_->getScoreVO().value_or(ScoreVO()).gaScore() : board_->gaNuoi());
+        view()->updateGa(true, board_->isScoreHisMode() ? board_->getScoreVO().value_or(ScoreVO()).gaScore()
+                                                        : board_->gaNuoi());
 }
 
 } // namespace zelk

@@ -14,6 +14,7 @@
 #include "board/view/SumUpView.h"
 #include "board/view/TimeCounterView.h"
 #include "components/Dialog.h"
+#include "framework/Consts.h"
 #include "framework/QZExtCmd.h"
 #include "platform/gameserver/ServerEvent.h"
 #include "platform/injection/MediatorMap.h"

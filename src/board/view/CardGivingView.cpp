@@ -2,7 +2,7 @@
 
 #include "board/card/CardView.h"
 #include "board/card/QZBackCard.h"
-#include "board/components/AvatarView.h"
+#include "board/components/SeatAvatarView.h"
 #include "board/model/ViewPos.h"
 #include "board/view/NocView.h"
 #include "framework/Consts.h"
@@ -35,7 +35,7 @@ CardGivingView::CardGivingView() {
 }
 
 void CardGivingView::dealTo(int playerIdx, int seat, bool isMine) {
-    const QPointF avatar = ViewPos::AVATAR_POS(seat) + AvatarView::PICTURE.center() - noc->position();
+    const QPointF avatar = ViewPos::AVATAR_POS(seat) + SeatAvatarView::PICTURE.center() - noc->position();
     const double bottom = Consts::GAME_HEIGHT - noc->y();
     const double handStep = (ViewPos::MyCardPos().w - CardView::OnHandW / 2) / (NUM_CARD_PER_PERSION - 1);
 
@@ -49,9 +49,9 @@ void CardGivingView::dealTo(int playerIdx, int seat, bool isMine) {
         noc->addChild(card);
 
         const double fromMiddle = i - (NUM_CARD_PER_PERSION - 1) / 2.0;
-        const QPointF landing = isMine ? QPointF(fromMiddle * handStep, bottom - CardView::OnHandH / 2)
-                                       : avatar - OUTWARD.at(seat) * LANDING_DISTANCE +
-                                             ViewPos::CARD_PADDING.at(seat) * fromMiddle;
+        const QPointF landing =
+            isMine ? QPointF(fromMiddle * handStep, bottom - CardView::OnHandH / 2)
+                   : avatar - OUTWARD.at(seat) * LANDING_DISTANCE + ViewPos::CARD_PADDING.at(seat) * fromMiddle;
         const QPointF gathering = isMine ? QPointF(0, bottom + CardView::OnHandH / 2 + 1) : avatar;
         const QPointF leaving = gathering + OUTWARD.at(seat) * LEAVE_DISTANCE;
         Tween::to(this, card, MOVE_TIME,

@@ -11,6 +11,7 @@
 #include "framework/QZUtils.h"
 #include "framework/TipUtil.h"
 #include "platform/gameserver/ServerEvent.h"
+#include "room/model/DisplayName.h"
 #include "room/model/ViewedUser.h"
 #include "room/services/IReportService.h"
 #include "room/signals/ReceiveChatMsgSignal.h"
@@ -32,7 +33,7 @@ void PlayerMediator::onRegister() {
 }
 
 void PlayerMediator::followAvatar() {
-    AvatarView* avatar = view()->avatar;
+    SeatAvatarView* avatar = view()->avatar;
     avatar->updateData(player().name(), player().coin());
     avatar->updateStatus(player().dis());
     showScore(board_->getScoreVO(), board_->isScoreHisMode());
@@ -41,7 +42,7 @@ void PlayerMediator::followAvatar() {
     addClickListener(avatar->ldrPicture, [this] { viewedUser_->open(player().uid(), player().ip()); });
     addContextListener(ServerEvent::USER_VARIABLES_UPDATE, [this, avatar](const ServerEvent& event) {
         if (event.user && event.user->name == player().uid())
-            avatar->updateData(displayNameOf(*event.user), coinOf(*event.user));
+            avatar->updateData(displayName(*event.user), coinOf(*event.user));
     });
     on<PlayerStatusChangedSignal>([this, avatar] { avatar->updateStatus(player().dis()); });
     on<ScoreChangeSignal>(&PlayerMediator::showScore);
@@ -75,13 +76,13 @@ void PlayerMediator::followTurns() {
 
 void PlayerMediator::loadPicture(qint64 date, bool updateCache) {
     if (const QImage cached = cache_->cacheAva(player().uid()); !updateCache && !cached.isNull()) {
-        view()->avatar->showPicture(cached);
+        view()->avatar->ldrPicture->show(cached);
         return;
     }
     const auto onLoaded = [this, updateCache](const QImage& picture) {
         if (picture.isNull())
             return;
-        view()->avatar->showPicture(picture);
+        view()->avatar->ldrPicture->show(picture);
         cache_->cacheAvatar(player().uid(), picture, updateCache);
     };
     loading_.cancelAll();

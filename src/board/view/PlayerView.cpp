@@ -17,7 +17,9 @@ constexpr double SMALL_CARD_STEP = 31;
 } // namespace
 
 PlayerView::PlayerView(QZPlayer* player, CardSprites* sprites, bool isTour)
-    : p(player), eatenZone(this, make<LeftHandCardsZone>(player)), avatar(this, make<AvatarView>(isTour)),
+    : p(player),
+      eatenZone(this, make<LeftHandCardsZone>(player)),
+      avatar(this, make<SeatAvatarView>(isTour)),
       sprites_(sprites) {
     playCardHolder->setVisible(false);
     btnBatBao->offer(false);
@@ -42,14 +44,12 @@ void PlayerView::bocCard(QZBackCard* card, bool tween) {
     const QPointF onScreen = card->localToGlobal({});
     avatar->addChildAt(card, 0);
     card->setPosition(avatar->globalToLocal(onScreen));
-    const QPointF target = AvatarView::PICTURE.center();
-    Tween::to(this, card, Consts::DRAW_TWEEN_TIME,
-              {.x = target.x(),
-               .y = target.y(),
-               .scale = 1,
-               .rotation = 0,
-               .ease = Ease::CubicInOut,
-               .onComplete = [card] { card->removeFromParent(); }});
+    const QPointF target = SeatAvatarView::PICTURE.center();
+    Tween::to(
+        this, card, Consts::DRAW_TWEEN_TIME,
+        {.x = target.x(), .y = target.y(), .scale = 1, .rotation = 0, .ease = Ease::CubicInOut, .onComplete = [card] {
+             card->removeFromParent();
+         }});
 }
 
 void PlayerView::showRemainingHand(const rules::Cards& cards) {
@@ -74,7 +74,7 @@ void PlayerView::showOnHandCards(const rules::Cards& cards) {
     const QPointF half = QPointF(CardView::OnHandW, CardView::OnHandH) * HIDDEN_CARD_SCALE / 2;
     for (CardView* card : spritesOf(cards)) {
         card->placeIn(avatar, 0);
-        card->setPosition(AvatarView::PICTURE.center() - half);
+        card->setPosition(SeatAvatarView::PICTURE.center() - half);
         card->setScale(HIDDEN_CARD_SCALE);
         card->setRotation(0);
     }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "board/components/AvatarView.h"
 #include "board/components/BubbleChatView.h"
 #include "board/components/LeftHandCardsZone.h"
 #include "board/components/RightHandCardsZone.h"
+#include "board/components/SeatAvatarView.h"
 #include "board/logic/IBoardView.h"
 #include "board/model/QZPlayer.h"
 #include "framework/ImgResource.h"
@@ -41,7 +41,7 @@ public:
     Child<Bitmap> playCardHolder{this, ImgResource::PLAY_CARD_PLACEHOLDER, {.z = 1}};
     Child<RightHandCardsZone> rightHandZone{this};
     Child<LeftHandCardsZone> eatenZone;
-    Child<AvatarView> avatar;
+    Child<SeatAvatarView> avatar;
     Child<ActionButton> btnBatBao{this, Art{"table/btn_bat_bao"}};
     Child<Sprite> cardsHolder{this};
     Child<BubbleChatView> bubbleChat{this};

@@ -19,8 +19,8 @@ constexpr double TITLE_RAISE = 10;
 constexpr double TITLE_ROOM = 75;
 
 /// In the order of `SumUpTitle`.
-constexpr std::array TITLES{ImgResource::TITLE_NHAT, ImgResource::TITLE_NHI, ImgResource::TITLE_BA,
-                            ImgResource::TITLE_BET,  ImgResource::TITLE_MOM, ImgResource::TITLE_U,
+constexpr std::array TITLES{ImgResource::TITLE_NHAT,   ImgResource::TITLE_NHI, ImgResource::TITLE_BA,
+                            ImgResource::TITLE_BET,    ImgResource::TITLE_MOM, ImgResource::TITLE_U,
                             ImgResource::TITLE_TONGKET};
 
 } // namespace
@@ -42,7 +42,8 @@ SumUpUserView::SumUpUserView(const SumUpRow& row, bool isTour, bool isMine) {
 }
 
 SumUpView::SumUpView(SumUpVO vo, std::vector<SumUpRow> resultRows, int myIdx, bool isTour)
-    : SumUpZelk(WIDTH, static_cast<int>(resultRows.size()) * SumUpUserView::h + 2 * MARGIN), sumUpInfo(std::move(vo)),
+    : SumUpZelk(WIDTH, static_cast<int>(resultRows.size()) * SumUpUserView::h + 2 * MARGIN),
+      sumUpInfo(std::move(vo)),
       rows(std::move(resultRows)) {
     double y = MARGIN;
     for (const SumUpRow& row : rows) {

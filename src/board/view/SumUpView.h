@@ -14,11 +14,11 @@ public:
     SumUpUserView(const SumUpRow& row, bool isTour, bool isMine);
 
     Child<TextField> txtUser{this, {.x = 18, .width = 136, .css = "font=Avo;size=16;color=0x472108;bold=true"}};
-    Child<TextField> txtMark{
-        this, {.x = 150, .width = 70, .css = "font=Avo;size=18;color=0x472108;bold=true;align=center"}};
+    Child<TextField> txtMark{this,
+                             {.x = 150, .width = 70, .css = "font=Avo;size=18;color=0x472108;bold=true;align=center"}};
     Child<TextField> txtDetail{this, {.x = 230, .width = 205, .css = "font=Avo;size=15;bold=true"}};
-    Child<TextField> txtBao{
-        this, {.x = 425, .width = 116, .css = "font=Avo;size=16;color=0x472108;bold=true;align=right"}};
+    Child<TextField> txtBao{this,
+                            {.x = 425, .width = 116, .css = "font=Avo;size=16;color=0x472108;bold=true;align=right"}};
     Child<Bitmap> imgCoin{this, {.x = 546}};
     Child<Bitmap> line{this, ImgResource::ImgLine, {.x = 5, .y = h}};
 };

@@ -1,7 +1,7 @@
 #include "board/view/TimeCounterMediator.h"
 
-#include "board/components/AvatarView.h"
 #include "board/components/Seat.h"
+#include "board/components/SeatAvatarView.h"
 #include "board/model/ViewPos.h"
 #include "framework/QZMsg.h"
 #include "framework/TipUtil.h"
@@ -17,9 +17,8 @@ void TimeCounterMediator::onRegister() {
     updatePos();
     showSeconds();
     on<SeatChangedSignal>(&TimeCounterMediator::updatePos);
-    addViewListener(MouseEvent::ROLL_OVER, [this] {
-        TipUtil::showTip(view(), QZMsg::join(QZMsg::STARTCOUNTERTIMEOUT, view()->vo.timeLeft));
-    });
+    addViewListener(MouseEvent::ROLL_OVER,
+                    [this] { TipUtil::showTip(view(), QZMsg::join(QZMsg::STARTCOUNTERTIMEOUT, view()->vo.timeLeft)); });
     scheduler().every(this, 1s, [this] {
         if (--view()->vo.timeLeft > 0)
             showSeconds();
@@ -34,7 +33,7 @@ void TimeCounterMediator::updatePos() {
         return;
     const int seat = board_->players[view()->vo.uIdx]->seat;
     const double side = seat == Seat::BOTTOM || seat == Seat::LEFT ? 1 : -1;
-    view()->setPosition(ViewPos::AVATAR_POS(seat) + AvatarView::PICTURE.center());
+    view()->setPosition(ViewPos::AVATAR_POS(seat) + SeatAvatarView::PICTURE.center());
     view()->moveBy(side * FROM_AVATAR_CENTRE, 0);
 }
 

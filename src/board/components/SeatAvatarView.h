@@ -4,6 +4,7 @@
 #include "framework/Child.h"
 #include "platform/display/Bitmap.h"
 #include "platform/text/TextField.h"
+#include "room/components/AvatarView.h"
 
 namespace zelk {
 
@@ -21,24 +22,23 @@ private:
 };
 
 /// A player's picture, with the name above, the coins below and the turn ring around it.
-class AvatarView : public Sprite {
+class SeatAvatarView : public Sprite {
 public:
     static constexpr QRectF PICTURE{0, 25, 90, 90};
 
-    explicit AvatarView(bool isTour);
+    explicit SeatAvatarView(bool isTour);
 
     /// At the canvas's sides, long texts keep to the inner side.
     void setSeat(int seat);
     void updateData(const QString& name, qint64 coin);
     void updateCoin(qint64 coin);
-    void showPicture(const QImage& picture);
     void updateScore(int value, bool visible);
     void updateStatus(bool isDisconnected) { status->setVisible(isDisconnected); }
     /// The shining border of a player who has gone out.
     void showUMovie();
 
     Child<Bitmap> frame{this, Art{"table/seat_frame"}, {.x = -4, .y = PICTURE.y() - 4}};
-    Child<Sprite> ldrPicture{this, {.y = PICTURE.y()}};
+    Child<AvatarView> ldrPicture{this, make<AvatarView>(PICTURE.size(), 18), {.y = PICTURE.y()}};
     Child<Bitmap> status{this, Art{"table/bo_cuoc"}, {.y = PICTURE.y()}};
     Child<Clock> clock{this, {.x = -2, .y = PICTURE.y() - 2}};
     Child<SeatLabel> txtName{this, {.y = -2}};

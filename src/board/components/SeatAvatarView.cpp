@@ -1,4 +1,4 @@
-#include "board/components/AvatarView.h"
+#include "board/components/SeatAvatarView.h"
 
 #include "board/components/Seat.h"
 #include "components/TxtFormat.h"
@@ -13,7 +13,6 @@ namespace {
 
 constexpr double MAX_TEXT_WIDTH = 128;
 constexpr double PLATE_PADDING = 7;
-constexpr double PICTURE_CORNER = 18;
 
 } // namespace
 
@@ -33,53 +32,43 @@ void SeatLabel::setText(const QString& text) {
     plate_->setWidth(text_->textWidth() + 2 * PLATE_PADDING);
 }
 
-AvatarView::AvatarView(bool isTour)
+SeatAvatarView::SeatAvatarView(bool isTour)
     : txtCoin(this, make<SeatLabel>(*(isTour ? QZTheme::TOUR_COIN_TF : QZTheme::NORMAL_COIN_TF).color),
               {.y = PICTURE.bottom() + 4}) {
-    ldrPicture->graphics().drawRoundRect({QPointF(), PICTURE.size()}, PICTURE_CORNER, rgba(0x2A160B));
     ldrPicture->setButtonMode(true);
     status->setMouseEnabled(false);
     for (DisplayObject* hidden : std::initializer_list<DisplayObject*>{status, score, mcOnU})
         hidden->setVisible(false);
 }
 
-void AvatarView::setSeat(int seat) {
+void SeatAvatarView::setSeat(int seat) {
     seat_ = seat;
     alignTexts();
 }
 
-void AvatarView::updateData(const QString& name, qint64 coin) {
+void SeatAvatarView::updateData(const QString& name, qint64 coin) {
     txtName->setText(name);
     updateCoin(coin);
 }
 
-void AvatarView::updateCoin(qint64 coin) {
+void SeatAvatarView::updateCoin(qint64 coin) {
     txtCoin->setText(QZUtils::insertCommas(coin));
     alignTexts();
 }
 
-void AvatarView::showPicture(const QImage& picture) {
-    ldrPicture->removeChildren();
-    auto* photo = ldrPicture->addNew<Bitmap>(picture);
-    photo->setSize(PICTURE.width(), PICTURE.height());
-    auto* corners = ldrPicture->addNew<Shape>();
-    corners->graphics().drawRoundRect({QPointF(), PICTURE.size()}, PICTURE_CORNER, rgba(0));
-    photo->setMask(corners);
-}
-
-void AvatarView::updateScore(int value, bool visible) {
+void SeatAvatarView::updateScore(int value, bool visible) {
     score->setText(QString::number(value));
     score->setX(PICTURE.right() - score->width() - 2);
     score->setVisible(visible);
 }
 
-void AvatarView::showUMovie() {
+void SeatAvatarView::showUMovie() {
     mcOnU->setVisible(true);
     Tween::fromTo(this, mcOnU, 350ms, {.alpha = 1},
                   {.alpha = 0.3, .ease = Ease::SineInOut, .repeat = TweenVars::FOREVER, .yoyo = true});
 }
 
-void AvatarView::alignTexts() {
+void SeatAvatarView::alignTexts() {
     for (SeatLabel* label : {txtName.get(), txtCoin.get()}) {
         const double spare = PICTURE.width() - label->width();
         if (seat_ == Seat::RIGHT)
