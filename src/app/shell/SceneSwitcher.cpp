@@ -1,5 +1,6 @@
 #include "app/shell/SceneSwitcher.h"
 
+#include "board/view/BoardView.h"
 #include "framework/Consts.h"
 #include "framework/ShellEvents.h"
 #include "framework/ViewUtils.h"
@@ -68,16 +69,23 @@ void SceneSwitcher::removeRoom() {
 }
 
 void SceneSwitcher::showTable() {
-    if (std::exchange(isTableShown_, true))
+    const std::array table{scene_->zone(), scene_->room(), scene_->board()};
+    if (std::exchange(shownTable_, table) != table)
+        removeTable();
+    if (boardView_)
         return;
+    boardView_ = make<BoardView>();
+    root()->addChildAt(boardView_, root()->getChildIndex(root()->zonesView));
     soundCtrlSignal_->dispatch(me_->soundOn, me_->musicOn);
     setBackground(ImgResource::setBg(QString::number(scene_->zone()) + me_->getBG(scene_->zone())));
     root()->dispatchEvent(GameEvent(GameEvent::MUSIC_CHANGE, GameEvent::SoundInBoardState));
 }
 
 void SceneSwitcher::removeTable() {
-    if (!std::exchange(isTableShown_, false))
+    const Ref<BoardView> leaving = std::exchange(boardView_, nullptr);
+    if (!leaving)
         return;
+    leaving->removeFromParent();
     root()->dispatchEvent(GameEvent(GameEvent::MUSIC_CHANGE, GameEvent::SoundOutBoardState));
 }
 

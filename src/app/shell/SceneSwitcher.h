@@ -2,8 +2,11 @@
 
 #include "app/shell/ShellJob.h"
 
+#include <array>
+
 namespace zelk {
 
+class BoardView;
 class MyUserModel;
 class RoomView;
 class SceneModel;
@@ -36,7 +39,9 @@ private:
     Inject<LoginSuccessSignal> loginSuccessSignal_;
     Inject<LogoutSuccessSignal> logoutSuccessSignal_;
     Ref<RoomView> roomView_;
-    bool isTableShown_ = false;
+    Ref<BoardView> boardView_;
+    /// The zone, the room and the table that it shows.
+    std::array<int, 3> shownTable_{};
 };
 
 } // namespace zelk

@@ -1,4 +1,5 @@
 #include "app/wiring/Wiring.h"
+#include "board/view/BoardView.h"
 #include "platform/injection/MediatorMap.h"
 #include "platform/injection/ViewMap.h"
 #include "room/components/AvatarView.h"
@@ -44,8 +45,9 @@ void mapViews(MediatorMap& mediators) {
     // Coins
 }
 
-void mapModules([[maybe_unused]] ViewMap& views) {
+void mapModules(ViewMap& views) {
     // Views that run a context of their own
+    views.mapType<BoardView>();
 }
 
 } // namespace zelk::wiring

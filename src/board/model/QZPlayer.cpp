@@ -12,8 +12,12 @@ QString QZPlayer::name() const {
     return displayName(*u);
 }
 
+qint64 coinOf(const User& user) {
+    return user.variables.value(Consts::VAR_COIN).wholeNumber().value_or(0);
+}
+
 qint64 QZPlayer::coin() const {
-    return u->variables.value(Consts::VAR_COIN).wholeNumber().value_or(0);
+    return coinOf(*u);
 }
 
 qint64 QZPlayer::ip() const {

@@ -55,4 +55,6 @@ private:
     bool dis_;
 };
 
+qint64 coinOf(const User& user);
+
 } // namespace zelk

@@ -1,3 +1,4 @@
+#include "board/card/CardSprites.h"
 #include "board/logic/BoardFlow.h"
 #include "board/logic/MULogic.h"
 #include "board/logic/SoundManager.h"
@@ -12,6 +13,7 @@ void mapSingleInstances(Injector& injector) {
     injector.mapSingleton<BoardModel>();
     injector.mapSingleton<PlayModel>();
     injector.mapSingleton<CacheModel>();
+    injector.mapSingleton<CardSprites>();
     injector.mapSingleton<BoardLogic>();
     injector.mapSingleton<PlayLogic>();
     injector.mapSingleton<BoardFlow>();

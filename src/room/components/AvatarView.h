@@ -24,11 +24,11 @@ public:
     void setUser(std::optional<int> uid);
 
     const Picture& picture() const { return photo_->picture(); }
+    /// For an owner that sets no user, and fetches the picture itself.
+    void show(const Picture& picture);
 
 private:
     friend class AvatarMediator;
-
-    void show(const Picture& picture);
 
     Bitmap* photo_ = addNew<Bitmap>();
     QSizeF size_;

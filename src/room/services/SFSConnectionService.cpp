@@ -38,15 +38,6 @@ constexpr ServerEvent::Type TO_TABLE[] = {
     ServerEvent::USER_ENTER_ROOM,       ServerEvent::SPECTATOR_TO_PLAYER,   ServerEvent::PLAYER_TO_SPECTATOR,
 };
 
-/// The longer a chat line, the longer the pause that it needs since the last one.
-bool isThrottled(qsizetype length, Millis pause) {
-    constexpr std::pair<qsizetype, Millis> limits[] = {{25, 800ms}, {50, 1s}, {100, 2s}, {156, 3s}};
-    for (const auto& [longest, pauseNeeded] : limits)
-        if (length <= longest)
-            return pause < pauseNeeded;
-    return true;
-}
-
 } // namespace
 
 void SFSConnectionService::sfsConfig(const ConnectionConfig& config) {
@@ -124,9 +115,8 @@ void SFSConnectionService::unsubscribeRoomGroup(const QString& groupId) {
 }
 
 void SFSConnectionService::sendChatMsg(const QString& text) {
-    if (!mySelf() || !lastJoinedRoom() || isThrottled(text.size(), scheduler().now() - timeLastSentChatMsg_))
+    if (!mySelf() || !lastJoinedRoom() || !chatLimiter_.admit(text))
         return;
-    timeLastSentChatMsg_ = scheduler().now();
     client_->sendPublicMessage(displayName(*mySelf()) + u':' + text);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/gameserver/GameClient.h"
 #include "platform/injection/Actor.h"
+#include "room/services/ChatLimiter.h"
 #include "room/services/IConnectionService.h"
 
 namespace zelk {
@@ -42,7 +43,7 @@ private:
     Ref<GameClient> client_;
     Scope clientListeners_;
     ConnectionConfig curCfg_;
-    Millis timeLastSentChatMsg_ = 0ms;
+    ChatLimiter chatLimiter_;
 };
 
 } // namespace zelk
