@@ -1,4 +1,5 @@
 #include "app/wiring/Wiring.h"
+#include "board/model/vo/GamesResultVO.h"
 #include "framework/ExtEventFactory.h"
 #include "room/model/vo/BoardID.h"
 #include "room/model/vo/InitGameVO.h"
@@ -27,6 +28,7 @@ void registerRecords(ExtEventFactory& factory) {
     factory.registerVOClass<TourVO>(QZExtEvent::TourCfg);
 
     // The table
+    factory.registerVOClass<GamesResultVO>(QZExtEvent::GamesResult);
 }
 
 } // namespace zelk::wiring

@@ -1,4 +1,5 @@
 #include "app/wiring/Wiring.h"
+#include "board/signals/LobbySignals.h"
 #include "components/Dialog.h"
 #include "framework/ShellEvents.h"
 #include "platform/injection/Injector.h"
@@ -55,6 +56,9 @@ void mapSingleInstances(Injector& injector) {
     injector.mapSingleton<ShowTimeOutMsgSignal>();
     injector.mapSingleton<ShowMenuViewSignal>();
     injector.mapSingleton<ShowSubMenuSignal>();
+    injector.mapSingleton<ScoreChangeSignal>();
+    injector.mapSingleton<GameNoChangedSignal>();
+    injector.mapSingleton<BoardStateMunal>();
 
     // The lobby and the tournaments
     injector.mapSingleton<LoadingProgress>();

@@ -4,6 +4,7 @@
 #include "framework/ExtEventFactory.h"
 #include "framework/QZUtils.h"
 #include "platform/events/Scheduler.h"
+#include "room/model/DisplayName.h"
 #include "room/signals/ReceiveChatMsgSignal.h"
 #include "room/signals/SessionSignals.h"
 
@@ -36,10 +37,6 @@ constexpr ServerEvent::Type TO_TABLE[] = {
     ServerEvent::USER_VARIABLES_UPDATE, ServerEvent::ROOM_VARIABLES_UPDATE, ServerEvent::USER_EXIT_ROOM,
     ServerEvent::USER_ENTER_ROOM,       ServerEvent::SPECTATOR_TO_PLAYER,   ServerEvent::PLAYER_TO_SPECTATOR,
 };
-
-QString displayName(const User& user) {
-    return user.variables.get<QString>(Consts::VAR_UNAME).value_or(QString());
-}
 
 } // namespace
 
