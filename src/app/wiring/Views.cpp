@@ -1,4 +1,8 @@
 #include "app/wiring/Wiring.h"
+#include "friend/view/AddFriendView.h"
+#include "friend/view/FriendChatView.h"
+#include "friend/view/FriendListView.h"
+#include "friend/view/RequestFriendListView.h"
 #include "platform/injection/MediatorMap.h"
 #include "platform/injection/ViewMap.h"
 #include "room/view/account/LoginMediator.h"
@@ -16,6 +20,13 @@ void mapViews(MediatorMap& mediators) {
     // The table's score history
 
     // Friends and chat
+    mediators.mapView<FriendListView, FriendListMediator>();
+    mediators.mapView<FriendItemView, FriendItemMediator>();
+    mediators.mapView<RequestFriendListView, RequestFriendListMediator>();
+    mediators.mapView<RequestFriendItemView, RequestFriendItemMediator>();
+    mediators.mapView<AddFriendView, AddFriendMediator>();
+    mediators.mapView<AddFriendItemView, AddFriendItemMediator>();
+    mediators.mapView<FriendChatView, FriendChatMediator>();
 
     // Coins
 }
