@@ -7,6 +7,11 @@
 #include "platform/display/Stage.h"
 
 namespace zelk {
+namespace {
+
+constexpr double BUTTONS_TOP = 12;
+
+} // namespace
 
 Main::Main() {
     const auto start = [this] { context_ = startContext<MainContext>(this); };
@@ -32,8 +37,9 @@ void Main::doLayout() {
 }
 
 void Main::buildActionButtons() {
-    btnRanking->setPosition(Consts::PaddingX, Consts::PaddingY);
+    btnRanking->setPosition(Consts::PaddingX + 6, Consts::PaddingY + 94); // Under the player bar.
     setPositionBtn();
+    menu->setY(BUTTONS_TOP + btnMenu->height() + 10);
 }
 
 void Main::setPositionBtn(double padding) {
@@ -41,11 +47,12 @@ void Main::setPositionBtn(double padding) {
     for (DisplayObject* button : std::initializer_list<DisplayObject*>{btnMenu, btnCam, btnNotice}) {
         if (button->isVisible()) {
             right -= padding + button->width();
-            button->setPosition(right, 12);
+            button->setPosition(right, BUTTONS_TOP);
         }
     }
-    btnLeaveBoard->setPosition(btnNotice->position());
-    btnLeaveRoom->setPosition(btnNotice->position());
+    // A leave button takes the place of the notice button, which shows only at the entrance.
+    btnLeaveBoard->setPosition(btnNotice->isVisible() ? right : right - padding - btnLeaveBoard->width(), BUTTONS_TOP);
+    btnLeaveRoom->setPosition(btnLeaveBoard->position());
 }
 
 void Main::dispose() {

@@ -5,7 +5,12 @@
 #include "framework/ImgResource.h"
 #include "platform/display/Bitmap.h"
 #include "room/view/account/LoginView.h"
+#include "room/view/shell/BottomSelectionView.h"
+#include "room/view/shell/MenuView.h"
+#include "room/view/shell/MyUserView.h"
 #include "room/view/shell/ShellButtons.h"
+#include "room/view/shell/SplashView.h"
+#include "room/view/zones/ZonesView.h"
 
 namespace zelk {
 
@@ -29,19 +34,24 @@ public:
     Injector* injector() const;
 
     Child<Bitmap> bg{this, ImgResource::ZONE, {.z = -1}};
+    LateChild<ZonesView> zonesView{this};
     /// The date and time, shown only on screenshots.
     LateChild<TextField> txtTime{
         this, {.x = 800, .y = 10, .width = 160, .height = 25, .css = "font=Tahoma;size=16;color=0xFFFFFF"}};
+    LateChild<MyUserView> myView{this, {.x = 2, .z = 1}};
     LateChild<BangXepHang> btnRanking{this, {.z = 1}};
     LateChild<BtnLeave> btnLeaveBoard{this, {.z = 2}};
     LateChild<BtnLeave> btnLeaveRoom{this, {.z = 2}};
     LateChild<BtnNotice> btnNotice{this, {.z = 2}};
     LateChild<BtnCamera> btnCam{this, {.z = 2}};
+    LateChild<BottomSelectionView> zoneSelection{this, {.z = 2}};
     LateChild<Gift> btnFreeCoin{this, {.z = 3}};
     LateChild<LoginView> loginView{this, {.z = 3}};
     Child<MenuNotifyButton> btnMenu{this, make<MenuNotifyButton>(make<BtnMenu>()), {.z = 3}};
     /// Empty: it marks the index at which the room screen is inserted.
     LateChild<Sprite> roomView{this, {.z = 4}};
+    LateChild<MenuView> menu{this, {.z = 5}};
+    LateChild<SplashView> splash{this, {.z = 5}};
 
 private:
     void allowFullscreen();

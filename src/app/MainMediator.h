@@ -1,21 +1,18 @@
 #pragma once
 
+#include "app/shell/ShellJob.h"
 #include "framework/QZMediator.h"
 
 namespace zelk {
 
-class IQZModal;
-class Main;
-
-/// Drives the shell: builds it, and keeps its background and buttons in step with the scene.
-class MainMediator : public QZSignalMediator<Main> {
+/// Builds the shell, and keeps its jobs running.
+class MainMediator : public QZMediator<Main> {
 private:
     void preRegister() override;
     void onRegister() override;
+    void onRemove() override { jobs_.reset(); }
 
-    void setBackground(Art picture);
-
-    Inject<IQZModal> modal_;
+    std::optional<ShellJobs> jobs_;
 };
 
 } // namespace zelk

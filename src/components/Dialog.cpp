@@ -37,6 +37,14 @@ void Dialog::show(const QString& msg, const QString& title, const QStringList& b
     modal_->show(this);
 }
 
+void Dialog::confirm(const QString& msg, const Callback<>& onYes) {
+    const auto onAnswer = [onYes](bool yes) {
+        if (yes)
+            onYes();
+    };
+    show(msg, DEFAULT_TITLE, {u"Có"_s, u"Không"_s}, {this, onAnswer});
+}
+
 void Dialog::hide() {
     setVisible(false);
     callback_ = {};

@@ -19,6 +19,8 @@ public:
     /// The box is hidden before `callback` runs, so that it may show the next one.
     void show(const QString& msg, const QString& title = DEFAULT_TITLE, const QStringList& btns = {},
               Answer callback = {});
+    /// Asks with "Có" and "Không".
+    void confirm(const QString& msg, const Callback<>& onYes);
     /// Withdraws the box without an answer.
     void hide();
 

@@ -112,6 +112,8 @@ QString formatPhoneAddDot(const QString& phone);
 /// A link that starts a call, for a number that begins with "0". Open it with `CALL_SCHEMES`.
 QString formatPhoneToMakeCall(const QString& phone);
 extern const QStringList CALL_SCHEMES;
+/// Starts a call. Whatever the text is, nothing else is opened.
+void dial(const QString& phone);
 
 // Fitting texts and pictures
 

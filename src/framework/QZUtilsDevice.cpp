@@ -22,6 +22,10 @@ QString getVendorId() {
     return getOSName();
 }
 
+void dial(const QString& phone) {
+    platform().device->openLink(formatPhoneToMakeCall(phone), CALL_SCHEMES);
+}
+
 QString getVersion() {
     return platform().device->descriptor().versionNumber;
 }

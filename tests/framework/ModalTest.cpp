@@ -52,7 +52,7 @@ TEST_F(Modal, ATopViewThatLeftTheRootDoesNotCount) {
     modal->show(lower);
     modal->show(upper);
     EXPECT_EQ(app.root()->children().back(), app.root()->btnMenu.get());
-    EXPECT_EQ(app.root()->getChildIndex(upper), app.root()->numChildren() - 2);
+    EXPECT_EQ(app.root()->getChildIndex(upper), app.root()->getChildIndex(app.root()->menu) - 1);
 }
 
 TEST_F(Modal, AFramesInputsStayFrozenWhileAnyShownViewLiesAbove) {

@@ -19,8 +19,16 @@ App::App(AppOptions options)
                .androidAppUrl = u"https://store.example.com/android/zelk"_s,
                .iosAppUrl = u"https://store.example.com/ios/zelk"_s} {
     Random::shared().seed(1);
-    if (options.start)
-        start();
+    if (!options.start)
+        return;
+    start();
+    // No back end answers the version check, so the splash and its complaint would cover the shell for good.
+    get<Dialog>()->hide();
+    root()->splash->setLoading(false);
+    root()->splash->setVisible(false);
+    root()->btnMenu->setVisible(true);
+    root()->btnCam->setVisible(true);
+    root()->setPositionBtn();
 }
 
 App::~App() = default;

@@ -12,6 +12,7 @@ class Dialog;
 
 struct AppOptions {
     QSize window{960, 620};
+    /// True starts at the bare shell, past the splash.
     /// False leaves time to script `platform` and change `settings` before `start`.
     bool start = true;
 };

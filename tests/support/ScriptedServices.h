@@ -61,6 +61,7 @@ public:
     void setFullScreen(bool on) override { fullScreen = on; }
     bool isFullScreen() const override { return fullScreen; }
     void setKeepAwake(bool on) override { keepAwake = on; }
+    void quit() override { hasQuit = true; }
 
     AppDescriptor app{u"test.zelk"_s, u"Zelk"_s, u"1.0.0"_s};
     QString manufacturerText = u"Android"_s;
@@ -77,6 +78,7 @@ public:
     QList<SavedFile> savedFiles;
     bool fullScreen = false;
     bool keepAwake = false;
+    bool hasQuit = false;
 
 protected:
     bool launch(const QUrl& url) override {

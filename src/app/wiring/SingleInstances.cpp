@@ -67,6 +67,8 @@ void mapSingleInstances(Injector& injector) {
     injector.mapSingleton<TourModel>();
     injector.mapSingleton<TourVOChangedSignal>();
     injector.mapSingleton<KmSignal>();
+    injector.mapSingleton<ShowHideButtonMainSignal>();
+    injector.mapSingleton<ExchangedMoneyListVisibleChangedSignal>();
 
     // The account and the missions
     injector.mapSingleton<CheckUserDetailSaveSignal>();

@@ -5,13 +5,37 @@
 #include "friend/view/RequestFriendListView.h"
 #include "platform/injection/MediatorMap.h"
 #include "platform/injection/ViewMap.h"
+#include "room/components/AvatarView.h"
 #include "room/view/account/LoginMediator.h"
 #include "room/view/account/RegisterMediator.h"
+#include "room/view/room/AskPassMediator.h"
+#include "room/view/room/BoardThumbMediator.h"
+#include "room/view/room/RoomMediator.h"
+#include "room/view/shell/BottomSelectionMediator.h"
+#include "room/view/shell/GameSettingsMediator.h"
+#include "room/view/shell/MenuMediator.h"
+#include "room/view/shell/MyUserMediator.h"
+#include "room/view/shell/SplashMediator.h"
+#include "room/view/shell/SupportInfoMediator.h"
+#include "room/view/zones/ZoneMediator.h"
+#include "room/view/zones/ZonesMediator.h"
 
 namespace zelk::wiring {
 
 void mapViews(MediatorMap& mediators) {
     // The lobby and the tournaments
+    mediators.mapView<AvatarView, AvatarMediator>();
+    mediators.mapView<SplashView, SplashMediator>();
+    mediators.mapView<MyUserView, MyUserMediator>();
+    mediators.mapView<MenuView, MenuMediator>();
+    mediators.mapView<BottomSelectionView, BottomSelectionMediator>();
+    mediators.mapView<GameSettingsView, GameSettingsMediator>();
+    mediators.mapView<SupportInfoView, SupportInfoMediator>();
+    mediators.mapView<ZonesView, ZonesMediator>();
+    mediators.mapView<ZoneView, ZoneMediator>();
+    mediators.mapView<RoomView, RoomMediator>();
+    mediators.mapView<BoardThumbView, BoardThumbMediator>();
+    mediators.mapView<AskPassView, AskPassMediator>();
 
     // The account and the missions
     mediators.mapView<LoginView, LoginMediator>();

@@ -5,6 +5,7 @@ class CommandMap;
 class ExtEventFactory;
 class Injector;
 class MediatorMap;
+class ShellJobs;
 class ViewMap;
 } // namespace zelk
 
@@ -19,5 +20,6 @@ void mapServices(Injector& injector);
 void mapSingleInstances(Injector& injector);
 void mapViews(MediatorMap& mediators);
 void mapModules(ViewMap& views);
+void startShellJobs(ShellJobs& jobs);
 
 } // namespace zelk::wiring

@@ -103,6 +103,10 @@ bool DesktopDevice::isFullScreen() const {
     return window && window->windowStates().testFlag(Qt::WindowFullScreen);
 }
 
+void DesktopDevice::quit() {
+    QCoreApplication::exit();
+}
+
 void DesktopDevice::setKeepAwake(bool keepAwake) {
     if (std::exchange(keepAwake_, keepAwake) == keepAwake)
         return;

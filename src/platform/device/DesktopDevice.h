@@ -29,6 +29,7 @@ public:
     void setFullScreen(bool fullScreen) override;
     bool isFullScreen() const override;
     void setKeepAwake(bool keepAwake) override;
+    void quit() override;
 
 protected:
     bool launch(const QUrl& url) override;

@@ -60,6 +60,8 @@ public:
     virtual bool isFullScreen() const = 0;
     /// Keeps the screen from dimming and locking.
     virtual void setKeepAwake(bool keepAwake) = 0;
+    /// Ends the app, once the current event has returned.
+    virtual void quit() = 0;
 
     /// The app came to the foreground, or left it.
     Signal<> activated;

@@ -33,6 +33,10 @@ public:
     bool isPayEnableUnKnown() const { return payEnable == PayMode::Unknown; }
     bool isEnableCardOnly() const { return payEnable == PayMode::CardOnly; }
     bool isEnableWalletOnly() const { return payEnable == PayMode::WalletOnly; }
+    /// Whether scratch cards are taken, and so whether promotions apply.
+    bool isCardPayOpen() const {
+        return isEnablePay() || isEnableCardOnly() || (isPayEnableUnKnown() && totalPlay >= minPlay);
+    }
     /// Whether links to the web site and the store may be opened.
     bool isCanLinkWeb() const;
     /// Whether the buttons that have to do with payment are shown.

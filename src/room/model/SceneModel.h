@@ -29,6 +29,8 @@ public:
 
     void goEntrance();
     void joinRoom(int zone, int room);
+    /// From a table back to its room.
+    void leaveBoard() { joinRoom(zone(), room()); }
     /// A table of the present room.
     void joinBoard(int board, const QString& password = {});
     void joinBoardOnInvited(int zone, int room, int board);

@@ -12,6 +12,12 @@ namespace zelk {
 struct ShowTimeOutMsgSignal : Signal<std::optional<QString>> {};
 /// Shows or hides the shell's buttons and bars.
 struct ShowMenuViewSignal : Signal<bool> {};
+
+/// Shows or hides the menu and camera buttons, which would cover the coin history's own.
+struct ExchangedMoneyListVisibleChangedSignal : Signal<bool> {};
+
+/// The player has played enough games to be shown the buttons that a store's review hides.
+struct ShowHideButtonMainSignal : Signal<> {};
 /// Opens a popup of the table: "setting", "invite" or "kick".
 struct ShowSubMenuSignal : Signal<QString> {};
 

@@ -4,8 +4,6 @@
 #include "framework/Consts.h"
 #include "framework/QZMsg.h"
 #include "framework/QZUtils.h"
-#include "platform/Platform.h"
-#include "platform/device/Device.h"
 #include "room/model/LdrModel.h"
 #include "room/model/MyUserModel.h"
 #include "room/model/SceneModel.h"
@@ -21,10 +19,6 @@ namespace {
 constexpr StaticText SOCIAL_ID_KEY = u"fbUid";
 constexpr StaticText SOCIAL_FAILED = u"Đăng nhập qua Facebook có lỗi\nBạn vui lòng chọn hình thức đăng nhập khác";
 
-void callSupport() {
-    platform().device->openLink(QZUtils::formatPhoneToMakeCall(Consts::PHONE_SUPPORT), QZUtils::CALL_SCHEMES);
-}
-
 } // namespace
 
 void LoginMediator::onRegister() {
@@ -35,7 +29,7 @@ void LoginMediator::onRegister() {
     addClickListener(registration->btnBackToLogin, [this] { view()->onTween(true); });
     for (DisplayObject* button : {login->btnLoginFacebook.get(), registration->btnLoginFacebook.get()})
         addClickListener(button, [this] { socialAuthentication_->initFacebook(); });
-    addClickListener(view()->bottomBar->phone, [] { callSupport(); });
+    addClickListener(view()->bottomBar->phone, [] { QZUtils::dial(Consts::PHONE_SUPPORT); });
 
     checkUserDetailSaveSignal_->add(this, &LoginMediator::checkUserDetailSave);
     loginSignal_->add(this, &LoginMediator::onAgressUser);

@@ -28,6 +28,16 @@ struct BtnMenu : SimpleButton {
     BtnMenu() : SimpleButton(Art{"shell/btn_menu"}) {}
 };
 
+// The player bar's recharge button, and the one for a promotion.
+
+struct BtnRecharge : SimpleButton {
+    BtnRecharge() : SimpleButton(Art{"lobby/btn_recharge"}) {}
+};
+
+struct BtnRechargeKM : SimpleButton {
+    BtnRechargeKM() : SimpleButton(Art{"lobby/btn_recharge_km"}) {}
+};
+
 /// The free coins, labelled with the number of gifts that are left.
 class Gift : public SimpleButton {
 public:

@@ -1,0 +1,21 @@
+#include "app/wiring/Wiring.h"
+
+#include "app/shell/FreeCoinGift.h"
+#include "app/shell/GameDataReceiver.h"
+#include "app/shell/SceneSwitcher.h"
+#include "app/shell/ToastStack.h"
+#include "app/shell/TopButtons.h"
+#include "app/shell/WayBack.h"
+
+namespace zelk::wiring {
+
+void startShellJobs(ShellJobs& jobs) {
+    jobs.start<SceneSwitcher>();
+    jobs.start<GameDataReceiver>();
+    jobs.start<TopButtons>();
+    jobs.start<WayBack>();
+    jobs.start<FreeCoinGift>();
+    jobs.start<ToastStack>();
+}
+
+} // namespace zelk::wiring

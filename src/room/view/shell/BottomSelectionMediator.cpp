@@ -1,0 +1,29 @@
+#include "room/view/shell/BottomSelectionMediator.h"
+
+#include "framework/Consts.h"
+#include "room/model/SceneModel.h"
+#include "room/signals/ShellSignals.h"
+
+namespace zelk {
+
+void BottomSelectionMediator::onRegister() {
+    addClickListener(view()->btnQuickJoin, &BottomSelectionMediator::playNow);
+    addClickListener(view()->btnSmallBet, [this] { zoneChangedSignal_->dispatch(Consts::startZone); });
+    addClickListener(view()->btnBigBet, [this] { zoneChangedSignal_->dispatch(Consts::startZone + 1); });
+    zoneChangedSignal_->add(this, &BottomSelectionMediator::showZone);
+    showHideButtonMainSignal_->add(this, [this] { view()->btnQuaTang->setVisible(true); });
+    zoneChangedSignal_->dispatch(Consts::startZone);
+}
+
+void BottomSelectionMediator::showZone(int zone) {
+    if (zone == Consts::startZone + 1)
+        view()->onSelectBigBet();
+    else
+        view()->onSelectSmallBet();
+}
+
+void BottomSelectionMediator::playNow() {
+    scene_->quickJoin(QuickJoinVO(Consts::zoneShow()));
+}
+
+} // namespace zelk

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/injection/Mediator.h"
+#include "room/view/shell/BottomSelectionView.h"
+
+namespace zelk {
+
+class SceneModel;
+struct ShowHideButtonMainSignal;
+struct ZoneChangedSignal;
+
+/// Works the stake toggle and the play-now button.
+class BottomSelectionMediator : public Mediator<BottomSelectionView> {
+private:
+    void onRegister() override;
+    void showZone(int zone);
+    void playNow();
+
+    Inject<SceneModel> scene_;
+    Inject<ZoneChangedSignal> zoneChangedSignal_;
+    Inject<ShowHideButtonMainSignal> showHideButtonMainSignal_;
+};
+
+} // namespace zelk
