@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mqtt/MQTTClient.h"
+#include "platform/events/Callback.h"
 #include "platform/events/Signal.h"
 
 namespace zelk {
