@@ -1,6 +1,7 @@
 #include "framework/QZUtils.h"
 #include "friend/FriendData.h"
 #include "mqtt/MqttUtil.h"
+#include "platform/http/Json.h"
 #include "room/model/LdrModel.h"
 #include "room/services/IMqttService.h"
 #include "sandbox/features/Friends.h"
