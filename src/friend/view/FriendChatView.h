@@ -28,18 +28,18 @@ public:
     const int uid;
     const QString uname;
 
-    Child<Sprite> avatar{this, {.x = 13, .y = 13}};
+    Child<Sprite> avatar{this, {.x = 16, .y = 18}};
     Child<TruncateTextField> txtName{
-        this, {.x = 92, .y = 16, .width = 280, .height = 28, .css = "font=Tahoma;size=18;bold=true", .text = uname}};
-    Child<TextField> txtPosition{this, {.x = 92, .y = 46, .width = 262, .height = 40, .css = "font=Tahoma;size=14"}};
-    Child<Bitmap> dot{this, {.y = 25}};
-    Child<BtnZelkSmall> btnInvite{this, {.x = 358, .y = 52, .label = u"Mời chơi"_s}};
+        this, {.x = 96, .y = 22, .width = 280, .height = 28, .css = "font=Tahoma;size=18;bold=true", .text = uname}};
+    Child<TextField> txtPosition{this, {.x = 96, .y = 52, .width = 258, .height = 40, .css = "font=Tahoma;size=14"}};
+    Child<Bitmap> dot{this, {.y = 31}};
+    Child<BtnZelkSmall> btnInvite{this, {.x = 358, .y = 57, .label = u"Mời chơi"_s}};
     Child<Bitmap> chatBg{
-        this, ImgResource::FriendPopUpScrollPaneBg, {.x = MARGIN, .y = 93, .width = 446, .height = 460}};
+        this, ImgResource::FriendPopUpScrollPaneBg, {.x = MARGIN, .y = 106, .width = 446, .height = 460}};
     Child<McChat> mcChat{
         this,
         make<McChat>(QRectF(6, 6, 430, 446), QRectF(1, 465, 442, 36), McChat::Options{.inputTxtSize = 20}),
-        {.x = MARGIN, .y = 93}};
+        {.x = MARGIN, .y = 106}};
 };
 
 /// Shows the history and the new lines, sends mine, and locks the input while we both play in one game.

@@ -32,7 +32,7 @@ public:
 class FriendPanel : public Sprite {
 public:
     static constexpr double NARROW = 296;
-    static constexpr double HEIGHT = 604;
+    static constexpr double HEIGHT = 620;
     static constexpr double MARGIN = 12;
     /// Below the title.
     static constexpr double CONTENT_TOP = 56;
