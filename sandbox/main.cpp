@@ -1,6 +1,8 @@
 #include "platform/events/LiveScheduler.h"
+#include "sandbox/Broker.h"
 #include "sandbox/Loopback.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/features/Friends.h"
 
 #include <QCommandLineParser>
 #include <QFile>
@@ -46,11 +48,13 @@ void writeSettings(const QString& path, const QJsonObject& settings) {
 int serve(const QString& settingsPath, const Options& options) {
     const QuitOnSignal quitOnSignal;
     const LiveScheduler clock;
+    const Broker broker;
     Sandbox sandbox(options);
+    sandbox.feature<Friends>().serve(broker);
     const Loopback loopback(sandbox);
 
     const NewAccount demo{.name = u"nguoichoi"_s, .password = u"zelk2468"_s, .coins = 5'000'000, .experience = 900};
-    sandbox.accounts.add(demo);
+    sandbox.feature<Friends>().giveCompany(sandbox.accounts.add(demo));
     std::cout << "The sandbox is at " << sandbox.siteLink().toStdString() << " (seed " << options.seed << ").\n"
               << "Register an account, or sign in as " << demo.name.toStdString() << " with the password "
               << demo.password.toStdString() << "\n"

@@ -5,6 +5,7 @@
 #include "sandbox/features/ClientUpkeep.h"
 #include "sandbox/features/Crowd.h"
 #include "sandbox/features/FreeCoins.h"
+#include "sandbox/features/Friends.h"
 #include "sandbox/features/GameData.h"
 #include "sandbox/features/Invitations.h"
 #include "sandbox/features/Joining.h"
@@ -29,6 +30,7 @@ void addFeatures(Sandbox& sandbox) {
     sandbox.add<Invitations>();
     sandbox.add<Joining>();
     sandbox.add<Playing>();
+    sandbox.add<Friends>();
 }
 
 } // namespace zelk::sandbox

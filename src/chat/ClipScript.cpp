@@ -67,6 +67,7 @@ constexpr ClipScript SCRIPTS[] = {
     looped(57, Hop, 31, 10, 2, 1),
     looped(59, Pulse, 83, 3, 13, 1),
     looped(64, Shake, 57, 5, 13, 1),
+    looped(65, Bob, 58, 3, 2, 1),
     looped(68, Drift, 17, 5, 2, 0),
     looped(69, Sway, 33, 7, 2, 0),
     looped(71, Spin, 75, 3, 9, 1),

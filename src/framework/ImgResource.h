@@ -101,6 +101,14 @@ inline constexpr Art btn_exit{"kit/btn_exit"};
 inline constexpr Art btn_exit_dis{"kit/btn_exit_dis"};
 
 // Friends
+inline constexpr Art FriendIcon{"chat/friend_icon"};
+inline constexpr Art FriendItemBg{"chat/friend_item_bg"};
+inline constexpr Art FriendItemBgChatting{"chat/friend_item_bg_chatting"};
+inline constexpr Art FriendItemBgNotice{"chat/friend_item_bg_notice"};
+inline constexpr Art FriendItemNoticeCounterBg{"chat/friend_item_notice_counter_bg"};
+inline constexpr Art FriendOnlineDot{"chat/friend_online_dot"};
+inline constexpr Art FriendOfflineDot{"chat/friend_offline_dot"};
+inline constexpr Art FriendPopUpScrollPaneBg{"chat/friend_popup_scroll_pane_bg"};
 
 // Tutorial
 

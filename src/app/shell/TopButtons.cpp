@@ -5,6 +5,7 @@
 #include "platform/display/Stage.h"
 #include "room/model/LdrModel.h"
 #include "room/model/SceneModel.h"
+#include "room/services/IMqttService.h"
 #include "room/signals/AccountSignals.h"
 #include "room/signals/ShellSignals.h"
 
@@ -23,6 +24,7 @@ TopButtons::TopButtons() {
     injector()->get<LogoutSuccessSignal>()->add(this, &TopButtons::onLogout);
     injector()->get<ShowMenuViewSignal>()->add(this, &TopButtons::showForTutorial);
     injector()->get<ExchangedMoneyListVisibleChangedSignal>()->add(this, &TopButtons::showMenuAndCamera);
+    injector()->get<FriendNumMissMsgSignal>()->add(this, [this] { root()->btnMenu->setNotify(mqtt_->numMissMsg()); });
     // After `GameDataReceiver` has decided whether a store's review hides anything.
     addContextListener(QZExtEvent::InitGame, &TopButtons::onGameData, {.priority = -1});
     root()->btnMenu->addEventListener(MouseEvent::CLICK, this, &TopButtons::toggleMenu);

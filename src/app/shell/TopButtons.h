@@ -4,6 +4,7 @@
 
 namespace zelk {
 
+class IMqttService;
 class IQZModal;
 class LdrModel;
 class SceneModel;
@@ -27,6 +28,7 @@ private:
     Inject<SceneModel> scene_;
     Inject<LdrModel> ldrModel_;
     Inject<IQZModal> modal_;
+    Inject<IMqttService> mqtt_;
 };
 
 } // namespace zelk

@@ -1,5 +1,6 @@
 #include "app/wiring/Wiring.h"
 #include "framework/QZModal.h"
+#include "friend/MqttService.h"
 #include "room/services/Api.h"
 #include "room/services/ReportService.h"
 #include "room/services/SFSConnectionService.h"
@@ -13,6 +14,7 @@ void mapServices(Injector& injector) {
     injector.mapSingletonOf<ISoundService, SoundService>();
     injector.mapSingletonOf<IReportService, ReportService>();
     injector.mapSingletonOf<IQZModal, QZModal>();
+    injector.mapSingletonOf<IMqttService, MqttService>();
 }
 
 } // namespace zelk::wiring

@@ -2,6 +2,7 @@
 #include "board/signals/LobbySignals.h"
 #include "components/Dialog.h"
 #include "framework/ShellEvents.h"
+#include "friend/FriendSignals.h"
 #include "platform/injection/Injector.h"
 #include "room/components/LoadingProgress.h"
 #include "room/model/BoardInfosModel.h"
@@ -12,6 +13,7 @@
 #include "room/model/UserCountsModel.h"
 #include "room/model/ViewedUser.h"
 #include "room/services/Connections.h"
+#include "room/services/IMqttService.h"
 #include "room/services/MultiLoginPreventor.h"
 #include "room/services/ReloadOffer.h"
 #include "room/signals/AccountSignals.h"
@@ -77,6 +79,12 @@ void mapSingleInstances(Injector& injector) {
     injector.mapSingleton<FbLoginCallbackSignal>();
 
     // Friends and chat
+    injector.mapSingleton<FriendDataUpdateSignal>();
+    injector.mapSingleton<FriendNumMissMsgSignal>();
+    injector.mapSingleton<FriendChatReceive>();
+    injector.mapSingleton<FriendChatSent>();
+    injector.mapSingleton<FriendItemStatusSignal>();
+    injector.mapSingleton<FriendRemoveMode>();
 
     // Coins
 }

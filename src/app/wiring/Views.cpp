@@ -1,5 +1,9 @@
 #include "app/wiring/Wiring.h"
 #include "board/view/BoardView.h"
+#include "friend/view/AddFriendView.h"
+#include "friend/view/FriendChatView.h"
+#include "friend/view/FriendListView.h"
+#include "friend/view/RequestFriendListView.h"
 #include "platform/injection/MediatorMap.h"
 #include "platform/injection/ViewMap.h"
 #include "room/components/AvatarView.h"
@@ -41,6 +45,13 @@ void mapViews(MediatorMap& mediators) {
     // The table's score history
 
     // Friends and chat
+    mediators.mapView<FriendListView, FriendListMediator>();
+    mediators.mapView<FriendItemView, FriendItemMediator>();
+    mediators.mapView<RequestFriendListView, RequestFriendListMediator>();
+    mediators.mapView<RequestFriendItemView, RequestFriendItemMediator>();
+    mediators.mapView<AddFriendView, AddFriendMediator>();
+    mediators.mapView<AddFriendItemView, AddFriendItemMediator>();
+    mediators.mapView<FriendChatView, FriendChatMediator>();
 
     // Coins
 }

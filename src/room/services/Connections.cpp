@@ -26,16 +26,13 @@ bool Connections::ensureGameServer() {
 
 void Connections::ensureBroker() {
     const LdrModel& ldr = *ldrModel_;
-    if (ldr.mqttEnable && injector()->hasMapping<IMqttService>()) {
-        injector()->get<IMqttService>()->connect(ldr.userVO->uid.toInt(), ldr.mqttHost, ldr.mqttPort, ldr.mqttUserName,
-                                                 ldr.mqttPassWord);
-    }
+    if (ldr.mqttEnable)
+        mqttService_->connect(ldr.userVO->uid.toInt(), ldr.mqttHost, ldr.mqttPort, ldr.mqttUserName, ldr.mqttPassWord);
 }
 
 void Connections::disconnect() {
     connection_->disconnect();
-    if (injector()->hasMapping<IMqttService>())
-        injector()->get<IMqttService>()->disconnect();
+    mqttService_->disconnect();
 }
 
 } // namespace zelk

@@ -5,6 +5,7 @@
 namespace zelk {
 
 class IConnectionService;
+class IMqttService;
 class LdrModel;
 
 /// The game server and the message broker together, as the login parameters name them.
@@ -19,6 +20,7 @@ public:
 
 private:
     Inject<IConnectionService> connection_;
+    Inject<IMqttService> mqttService_;
     Inject<LdrModel> ldrModel_;
 };
 

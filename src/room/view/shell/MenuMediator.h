@@ -6,9 +6,11 @@
 namespace zelk {
 
 class Dialog;
+class IMqttService;
 class IQZModal;
 class LdrModel;
 class SceneModel;
+struct FriendNumMissMsgSignal;
 struct LogoutSignal;
 struct SceneChangedSignal;
 struct ShowSubMenuSignal;
@@ -25,6 +27,8 @@ private:
     Inject<SceneModel> scene_;
     Inject<LdrModel> ldrModel_;
     Inject<IQZModal> modal_;
+    Inject<IMqttService> mqttService_;
+    Inject<FriendNumMissMsgSignal> friendNumMissMsgSignal_;
     Inject<Dialog> dialog_;
     Inject<SceneChangedSignal> sceneChangedSignal_;
     Inject<ShowSubMenuSignal> showSubMenuSignal_;
