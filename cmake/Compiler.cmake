@@ -17,6 +17,11 @@ if(CMAKE_BUILD_TYPE STREQUAL "Sanitize")
     add_link_options(${sanitizers})
 endif()
 
+if(CMAKE_BUILD_TYPE STREQUAL "Fuzz")
+    add_compile_options(-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=all -O1 -g1)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # These settings let the cache serve precompiled headers, and every checkout on the machine.

@@ -183,7 +183,7 @@ void GameServer::send(const Account& account, const Message& message) {
     if (!receiver->session)
         receiver->received.dispatch(message);
     else if (wiretap.letsOut(message))
-        receiver->session->send(message);
+        receiver->session->send(wiretap.rewrite ? wiretap.rewrite(message) : message);
 }
 
 void GameServer::push(const Account& account, const QString& command, const DataObject& params) {

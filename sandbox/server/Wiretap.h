@@ -23,6 +23,9 @@ public:
     std::vector<DataObject> requests(MessageType type) const;
     std::vector<DataObject> requests(const QString& command) const;
 
+    /// When set, clients are sent what it makes of each message.
+    std::function<Message(const Message&)> rewrite;
+
     bool letsIn(const Message& message);
     bool letsOut(const Message& message);
 

@@ -31,15 +31,16 @@ void killAWriter(Random& random) {
     ASSERT_EQ(pipe(started), 0);
     const pid_t writer = fork();
     if (writer == 0) {
-        close(started[1]);
         for (int number = 1;; ++number) {
             QZUtils::setUsername(version(number));
             QZUtils::addHisChat(ME, FRIEND, version(number));
+            if (number == 1)
+                close(started[1]);
         }
     }
     close(started[1]);
     char none = 0;
-    EXPECT_EQ(read(started[0], &none, 1), 0); // It returns when the writer, too, has closed its end.
+    EXPECT_EQ(read(started[0], &none, 1), 0); // It returns when the writer has written once.
     close(started[0]);
     usleep(random.between(0, 30'000));
     kill(writer, SIGKILL);

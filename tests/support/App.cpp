@@ -27,6 +27,7 @@ App::App(AppOptions options)
     root()->splash->setLoading(false);
     root()->splash->setVisible(false);
     root()->btnMenu->setVisible(true);
+    root()->btnCam->setVisible(true);
     root()->setPositionBtn();
 }
 

@@ -90,8 +90,10 @@ public:
     /// Saves the window as build/screens/`name`.png.
     void shot(const QString& name);
 
-private:
+    /// A class as the code names it.
     static QString nameOf(const std::type_info& type);
+
+private:
     std::vector<DisplayObject*> showing(DisplayObject* within) const;
     QPointF requireReach(DisplayObject* object) const;
     QString describeScreen() const;

@@ -1,6 +1,6 @@
 #include "app/shell/ToastStack.h"
 
-#include "framework/Consts.h"
+#include "board/model/ViewPos.h"
 #include "framework/QZTheme.h"
 #include "room/signals/ShellSignals.h"
 
@@ -10,10 +10,6 @@ namespace {
 constexpr size_t MAX_TOASTS = 3;
 constexpr Millis FADE_DELAY = 3s;
 constexpr Millis FADE_TIME = 3s;
-
-QRectF toastArea() {
-    return {50, 100, Consts::GAME_WIDTH - 100, Consts::GAME_HEIGHT - 500};
-}
 
 } // namespace
 
@@ -41,7 +37,7 @@ void ToastStack::show(const std::optional<QString>& text) {
     if (!text || (!toasts_.empty() && toasts_.back()->msg->text() == *text))
         return;
 
-    const QRectF area = toastArea();
+    const QRectF area = ViewPos::TimeOutMsgRect();
     auto* toast = root()->addNew<Toast>(*text, area.width());
     toast->setPosition(area.center().x() - toast->width() / 2, area.bottom() - toast->height());
     for (Toast* older : toasts_)

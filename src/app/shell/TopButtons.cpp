@@ -16,8 +16,8 @@ TopButtons::TopButtons() {
     modal_->addTopView(root()->btnCam);
     onSceneChanged();
     root()->btnNotice->setVisible(false);
-    root()->btnMenu->setVisible(false);
     root()->menu->setVisible(false);
+    showMenuAndCamera(false); // As top views they would float over the splash and the login screen.
 
     injector()->get<SceneChangedSignal>()->add(this, &TopButtons::onSceneChanged);
     injector()->get<LogoutSuccessSignal>()->add(this, &TopButtons::onLogout);
@@ -38,16 +38,15 @@ void TopButtons::onSceneChanged() {
 }
 
 void TopButtons::onGameData() {
-    root()->btnMenu->setVisible(true);
+    showMenuAndCamera(true);
     root()->zoneSelection->btnQuaTang->setVisible(ldrModel_->isShowOrHideForReview());
     onSceneChanged();
 }
 
 void TopButtons::onLogout() {
-    root()->btnMenu->setVisible(false);
     root()->btnRanking->setVisible(false);
     root()->btnNotice->setVisible(false);
-    root()->setPositionBtn();
+    showMenuAndCamera(false);
 }
 
 void TopButtons::showForTutorial(bool show) {

@@ -11,8 +11,8 @@
 namespace zelk {
 
 WayBack::WayBack() {
-    root()->btnLeaveBoard->addEventListener(MouseEvent::CLICK, this, &WayBack::leave);
-    root()->btnLeaveRoom->addEventListener(MouseEvent::CLICK, this, &WayBack::leave);
+    root()->btnLeaveBoard->addEventListener(MouseEvent::CLICK, this, &WayBack::leaveBoard);
+    root()->btnLeaveRoom->addEventListener(MouseEvent::CLICK, this, &WayBack::leaveRoom);
     root()->stage()->addEventListener(KeyboardEvent::KEY_DOWN, this, &WayBack::onKey);
 }
 
@@ -24,16 +24,18 @@ void WayBack::onKey(KeyboardEvent& event) {
     if (scene_->inEntrance() || root()->loginView->isVisible())
         dialog_->confirm(QZMsg::ExitConfirm, {this, &WayBack::quit});
     else if (scene_->inBoard())
-        dialog_->confirm(QZMsg::LeaveConfirm, {this, [this] { scene_->leaveBoard(); }});
+        dialog_->confirm(QZMsg::LeaveConfirm, {this, &WayBack::leaveBoard});
     else
-        leave();
+        leaveRoom();
 }
 
-void WayBack::leave() {
-    if (scene_->inRoom())
-        scene_->goEntrance();
-    else
+void WayBack::leaveBoard() {
+    if (scene_->inBoard()) // The player may have lost the seat while the question was open.
         scene_->leaveBoard();
+}
+
+void WayBack::leaveRoom() {
+    scene_->goEntrance();
 }
 
 void WayBack::quit() {

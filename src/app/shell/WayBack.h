@@ -15,7 +15,8 @@ public:
 
 private:
     void onKey(KeyboardEvent& event);
-    void leave();
+    void leaveBoard();
+    void leaveRoom();
     void quit();
 
     Inject<SceneModel> scene_;

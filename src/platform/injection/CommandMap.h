@@ -17,7 +17,7 @@ public:
     void mapEvent(EventType<E> type) {
         unmapEvent<C>(type);
         events_[{std::string(type.name), typeKey<C>()}] = bus_->addEventListener(type, this, [this](E& event) {
-            delivery::deliver<decltype(&C::execute)>(event, [this](auto&... args) { execute<C>(args...); });
+            delivery::deliver<decltype(&C::execute)>(event, [this](auto&... args) { this->execute<C>(args...); });
         });
     }
 

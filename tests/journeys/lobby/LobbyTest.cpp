@@ -7,6 +7,7 @@
 #include "room/model/LdrModel.h"
 #include "room/model/MyUserModel.h"
 #include "room/model/SceneModel.h"
+#include "room/model/ViewedUser.h"
 #include "room/services/IConnectionService.h"
 #include "room/signals/ShellSignals.h"
 #include "room/view/room/RoomView.h"
@@ -178,6 +179,9 @@ TEST(PlayerBar, FollowsTheLevelAndTheScoreWithoutAnAvatar) {
     app.sandbox.web.fail(u"/game/avatar"_s);
     app.signIn();
     const MyUserView* bar = app.root()->myView;
+    app.tap(bar->ldrPicture);
+    EXPECT_TRUE(app.get<ViewedUser>()->isViewingUser(app.get<MyUserModel>()->uid));
+
     auto* me = app.get<MyUserModel>();
     me->updateGameData(1'234'567, 50'000);
     EXPECT_GT(me->gVO.level(), 1);

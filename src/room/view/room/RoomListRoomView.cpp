@@ -43,6 +43,7 @@ void RowListRoomView::showSeated(qint64 players) {
 RoomListRoomView::RoomListRoomView(double width, double height, int numberBoard) {
     bg_->setScale9Grid(QRectF(24, 24, 152, 392));
     bg_->setSize(width, height);
+    pane_->setContentPadding(0);
     pane_->setPosition(INSET);
     pane_->setSize(width - 2 * INSET.x(), height - 2 * INSET.y());
     pane_->setHorizontalScrollPolicy(ScrollPolicy::Off);

@@ -10,12 +10,14 @@ namespace {
 
 /// A longer name is cut, to leave room for what stands beside the bar.
 constexpr double MAX_NAME_WIDTH = 170;
-/// The bar fades out over this width.
-constexpr double TAIL = 70;
+/// How far the fading background reaches beyond the recharge button, and how far other screens keep from that button.
+constexpr double TAIL = 22;
+constexpr double CLEARANCE = 70;
 
 } // namespace
 
 MyUserView::MyUserView() {
+    setMouseEnabled(false); // A long name stretches the background over a landmark.
     bgBarTop->setScale9Grid(bgBarTop->localBounds().adjusted(2, 2, -2, -2));
     coinBg->setScale9Grid(QRectF(12, 11, 76, 2));
     ldrPicture->setButtonMode(true);
@@ -66,7 +68,7 @@ void MyUserView::layOut() {
 }
 
 void MyUserView::setToConst() const {
-    Consts::menuView.setSize({btnAddCoin->bounds().right() + TAIL, ldrPicture->bounds().bottom()});
+    Consts::menuView.setSize({btnAddCoin->bounds().right() + CLEARANCE, ldrPicture->bounds().bottom()});
 }
 
 } // namespace zelk
