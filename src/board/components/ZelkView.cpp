@@ -18,7 +18,7 @@ constexpr double BUTTON_SCALE = 0.82;
 } // namespace
 
 ZelkView::ZelkView(QZPlayer* player)
-    : p(player), btnGui(player ? addNew<ActionButton>(Art{"table/btn_gui"}, 0) : nullptr) {
+    : p(player), btnGui(player ? addNew<ActionButton>(Art{"table/btn_gui"}) : nullptr) {
     scale = player ? TABLE_SCALE : PREVIEW_SCALE;
     if (btnGui) {
         btnGui->setScale(BUTTON_SCALE);
@@ -28,9 +28,8 @@ ZelkView::ZelkView(QZPlayer* player)
 
 ZelkView::~ZelkView() = default;
 
-Ref<ZelkView> ZelkView::preview(const rules::Cards& meld, const rules::Cards& tinted, int maxSupportDisplay) {
+Ref<ZelkView> ZelkView::preview(const rules::Cards& meld, const rules::Cards& tinted) {
     const Ref<ZelkView> row = make<ZelkView>();
-    row->maxSupportDisplay = maxSupportDisplay;
     for (const rules::QZCard card : meld) {
         const Ref<CardView> picture = make<CardView>(card.v);
         if (std::ranges::count(tinted, card) > 0)

@@ -18,7 +18,7 @@ public:
     void offerEatOrDiscard(bool eat);
 
     /// It lies at the foot of the stock, and is seen only while there is a card to draw.
-    Child<ActionButton> btnDraw{this, make<ActionButton>(Art{"table/btn_draw"}, 0)};
+    Child<ActionButton> btnDraw{this, Art{"table/btn_draw"}};
     Child<ActionButton> btnEat{this, Art{"table/btn_eat"}};
     Child<ActionButton> btnDanh{this, Art{"table/btn_danh"}};
     Child<ActionButton> btnHa{this, Art{"table/btn_ha"}};

@@ -48,6 +48,7 @@ TEST(Seats, TheOwnerWhoLetsTheCountdownRunOutIsSentAway) {
     TableJourney app;
     app.wait(6s);
     app.hover(app.find<TimeCounterView>());
+    app.wait(500ms);
     EXPECT_TRUE(app.sees(u"90 giây nữa không chia bài sẽ bị kick!"_s));
     app.wait(90s);
     app.expectDialog(u"Bạn bị kick khỏi bàn vì không chia bài"_s);

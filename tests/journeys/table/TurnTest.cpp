@@ -74,7 +74,7 @@ TEST(LayingDown, TheProposalShowsMeldsAndSendsAndPlaysThemAll) {
     TableJourney app;
     playUpToMyLastTurn(app, "4s 5s 6s 7s 2d 2c Qh 8h 10c");
     app.tap(app.bar()->btnEat);
-    app.letCardsLand();
+    app.wait(7s);
 
     auto* proposal = app.find<HaGuiView>();
     app.shot(u"HaGuiView"_s);
@@ -193,6 +193,7 @@ TEST(Accusing, IsOfferedAfterAnEatAndEndsTheGameWhenItIsRight) {
 
         app.play({.type = ActType::Eat, .player = LAN});
         app.hover(button);
+        app.wait(500ms);
         EXPECT_TRUE(app.sees(u"Tố cáo Ăn láo."_s));
         app.tap(button);
         EXPECT_FALSE(button->isShowing());

@@ -13,12 +13,12 @@ import tempfile
 import time
 from pathlib import Path
 
-NAME_FIELD = (480, 250)
-PASSWORD_FIELD = (480, 310)
-SIGN_IN_BUTTON = (410, 420)
-PLAY_NOW_BUTTON = (420, 590)
+NAME_FIELD = (343, 240)
+PASSWORD_FIELD = (343, 307)
+SIGN_IN_BUTTON = (256, 420)
+PLAY_NOW_BUTTON = (395, 590)
 # Both the deal button and the draw button cover this point.
-DEAL_OR_DRAW_BUTTON = (440, 300)
+DEAL_OR_DRAW_BUTTON = (438, 310)
 DISCARD_BUTTON = (825, 520)
 MIDDLE_OF_HAND = (470, 500)
 MY_PILE = (655, 385)
