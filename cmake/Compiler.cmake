@@ -14,7 +14,8 @@ if(CMAKE_BUILD_TYPE STREQUAL "Sanitize")
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     add_compile_options(${sanitizers} -g1 -fno-omit-frame-pointer -Werror)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
-    add_link_options(${sanitizers})
+    # At a fixed address the sanitizers' tables need no relocating, which would cost each test a second.
+    add_link_options(${sanitizers} -no-pie)
 endif()
 
 if(CMAKE_BUILD_TYPE STREQUAL "Fuzz")
