@@ -8,7 +8,8 @@ namespace zelk {
 
 namespace {
 
-constexpr QRectF FACE(0, 0, CardView::OnHandW, CardView::OnHandH);
+/// The picture without the margin for its shadow.
+constexpr QRectF FACE(4, 3.5, 165, 215.5);
 constexpr double CORNER = 24;
 
 } // namespace

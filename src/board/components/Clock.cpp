@@ -90,6 +90,7 @@ void Clock::draw(double spent, Millis time) {
 
     const QPainterPath path = remainder(eightieths);
     graphics().clear();
+    graphics().drawRoundRect({0, 0, SIZE, SIZE}, 2 * RADIUS, {}, stroke(6, 0x24130A));
     graphics().drawPath(path, {}, stroke(12, color, 0.3 + 0.25 * pulse));
     graphics().drawPath(path, {}, stroke(6, color));
 }

@@ -9,7 +9,7 @@ namespace zelk {
 /// A player's three meld rows. An eaten card opens a row, and its meld joins it there later.
 class LeftHandCardsZone : public Sprite {
 public:
-    static constexpr double CARD_MARGIN_TOP = 47;
+    static constexpr double CARD_MARGIN_TOP = 42;
 
     explicit LeftHandCardsZone(QZPlayer* player);
 

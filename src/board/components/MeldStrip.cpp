@@ -4,18 +4,17 @@
 
 namespace zelk {
 
-MeldStrip::MeldStrip(const rules::Zelks& melds, const rules::Cards& tinted, double maxWidth, int maxSupportDisplay) {
+MeldStrip::MeldStrip(const rules::Zelks& melds, const rules::Cards& tinted, double maxWidth) {
     constexpr double GAP = 30;
     double x = 0;
     for (const rules::Zelk& meld : melds) {
-        const Ref<ZelkView> row = ZelkView::preview(meld.cards, tinted, maxSupportDisplay);
+        const Ref<ZelkView> row = ZelkView::preview(meld.cards, tinted);
         row->setX(x);
         addChild(row);
         x += row->wh() + GAP;
     }
     if (width() > maxWidth)
         setScale(maxWidth / width());
-    setFilters({DropShadowFilter{.distance = 2, .angle = 90, .alpha = 0.35}});
 }
 
 } // namespace zelk

@@ -8,7 +8,7 @@ namespace zelk {
 /// Melds side by side, as the lay-down dialogs show them. It shrinks where they need more than `maxWidth`.
 class MeldStrip : public Sprite {
 public:
-    MeldStrip(const rules::Zelks& melds, const rules::Cards& tinted, double maxWidth, int maxSupportDisplay = 10);
+    MeldStrip(const rules::Zelks& melds, const rules::Cards& tinted, double maxWidth);
 };
 
 } // namespace zelk

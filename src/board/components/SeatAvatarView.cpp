@@ -34,7 +34,7 @@ void SeatLabel::setText(const QString& text) {
 
 SeatAvatarView::SeatAvatarView(bool isTour)
     : txtCoin(this, make<SeatLabel>(*(isTour ? QZTheme::TOUR_COIN_TF : QZTheme::NORMAL_COIN_TF).color),
-              {.y = PICTURE.bottom() + 4}) {
+              {.y = PICTURE.bottom() + 2}) {
     ldrPicture->setButtonMode(true);
     status->setMouseEnabled(false);
     for (DisplayObject* hidden : std::initializer_list<DisplayObject*>{status, score, mcOnU})

@@ -10,23 +10,26 @@ namespace zelk {
 namespace {
 
 constexpr double PREVIEW_SCALE = 0.55;
-/// The send button sticks out by this much, which keeps it off the top card's index.
-constexpr double BUTTON_OVERHANG = 3;
+/// Small enough for the rows of a side seat to clear its avatar.
+constexpr double TABLE_SCALE = 0.44;
+/// The send button fits beside the top card's index.
+constexpr double BUTTON_SCALE = 0.82;
 
 } // namespace
 
 ZelkView::ZelkView(QZPlayer* player)
-    : p(player), btnGui(player ? addNew<ActionButton>(Art{"table/btn_gui"}, 0) : nullptr) {
-    if (btnGui)
+    : p(player), btnGui(player ? addNew<ActionButton>(Art{"table/btn_gui"}) : nullptr) {
+    scale = player ? TABLE_SCALE : PREVIEW_SCALE;
+    if (btnGui) {
+        btnGui->setScale(BUTTON_SCALE);
         btnGui->offer(false);
+    }
 }
 
 ZelkView::~ZelkView() = default;
 
-Ref<ZelkView> ZelkView::preview(const rules::Cards& meld, const rules::Cards& tinted, int maxSupportDisplay) {
+Ref<ZelkView> ZelkView::preview(const rules::Cards& meld, const rules::Cards& tinted) {
     const Ref<ZelkView> row = make<ZelkView>();
-    row->scale = PREVIEW_SCALE;
-    row->maxSupportDisplay = maxSupportDisplay;
     for (const rules::QZCard card : meld) {
         const Ref<CardView> picture = make<CardView>(card.v);
         if (std::ranges::count(tinted, card) > 0)
@@ -46,7 +49,7 @@ void ZelkView::haCards(std::span<CardView* const> meld, bool tween) {
         if (!isContainCardValue(card->value()))
             addCard(card, tween);
     if (btnGui) {
-        btnGui->setPosition((align == ALIGN_LEFT ? wh() : 0) - btnGui->width() + BUTTON_OVERHANG, 6);
+        btnGui->setPosition((align == ALIGN_LEFT ? wh() : 0) - btnGui->width(), 7);
         btnGui->setVisible(true);
     }
 }

@@ -24,7 +24,7 @@ public:
     void haCards(std::span<CardView* const> meld, bool tween);
 
     /// A row of fresh cards for a dialog; those in `tinted` are marked.
-    static Ref<ZelkView> preview(const rules::Cards& meld, const rules::Cards& tinted, int maxSupportDisplay);
+    static Ref<ZelkView> preview(const rules::Cards& meld, const rules::Cards& tinted);
 
     /// The leftmost card; null in an empty row.
     CardView* getFirstCard() const;

@@ -17,7 +17,7 @@ HaGuiView::HaGuiView(const rules::Plan& plan, const rules::Hand& hand)
             if (!hand.getCardByValue(card.v))
                 onTable.push_back(card);
     txtNotHaveGui->setVisible(plan.guiZelks.empty());
-    addNew<MeldStrip>(plan.guiZelks, onTable, WIDTH - 2 * MARGIN, 4)->setPosition(MARGIN, 244);
+    addNew<MeldStrip>(plan.guiZelks, onTable, WIDTH - 2 * MARGIN)->setPosition(MARGIN, 244);
 }
 
 } // namespace zelk

@@ -14,6 +14,7 @@ constexpr double ROWS_HEIGHT = 296;
 } // namespace
 
 HaZelkWaySelectRowView::HaZelkWaySelectRowView(int index, const rules::Way& way) : index(index) {
+    radioSelect->setText({});
     radioSelect->setGroupName(u"HaZelkSelectGroup"_s);
     addNew<MeldStrip>(way, rules::Cards(), 530)->setX(50);
     setButtonMode(true);

@@ -40,7 +40,7 @@ public:
 
     Child<HaDauView> haDauIndicator{this, {.x = CENTRE.x(), .y = CENTRE.y()}};
     Child<Sprite> nocCards{this, {.x = CENTRE.x(), .y = CENTRE.y()}};
-    Child<Sprite> upCards{this, {.x = CENTRE.x(), .y = -66}};
+    Child<Sprite> upCards{this, {.x = CENTRE.x(), .y = -90}};
     Child<Bitmap> nocCounterBg{this, ImgResource::NOC_COUNTER_BG, {.x = CENTRE.x() - 15, .y = CENTRE.y() - 15}};
     Child<TextField> txtCount{this,
                               {.x = CENTRE.x() - 15,

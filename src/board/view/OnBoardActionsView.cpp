@@ -8,7 +8,6 @@ namespace zelk {
 namespace {
 
 constexpr double GAP = 10;
-constexpr double DRAW_RAISE = 83;
 
 } // namespace
 
@@ -23,7 +22,6 @@ OnBoardActionsView::OnBoardActionsView() {
     btnEat->setVisible(false);
 
     ViewUtils::alignCenter(btnDraw);
-    btnDraw->moveBy(0, -DRAW_RAISE);
 
     const QSizeF clockSize = myClock->timmer_bg->picture().size() * myClock->scaleX();
     myClock->setPosition((Consts::GAME_WIDTH - clockSize.width()) / 2, Consts::GAME_HEIGHT - clockSize.height() + 4);

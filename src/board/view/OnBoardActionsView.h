@@ -17,8 +17,8 @@ public:
     /// Eating and discarding share one place; the one that is shown is enabled.
     void offerEatOrDiscard(bool eat);
 
-    /// It lies on the stock, which it leaves bare until there is a card to draw.
-    Child<ActionButton> btnDraw{this, make<ActionButton>(Art{"table/btn_draw"}, 0)};
+    /// It lies at the foot of the stock, and is seen only while there is a card to draw.
+    Child<ActionButton> btnDraw{this, Art{"table/btn_draw"}};
     Child<ActionButton> btnEat{this, Art{"table/btn_eat"}};
     Child<ActionButton> btnDanh{this, Art{"table/btn_danh"}};
     Child<ActionButton> btnHa{this, Art{"table/btn_ha"}};

@@ -15,8 +15,8 @@ namespace {
 constexpr int WIDTH = 658;
 constexpr int MARGIN = 35;
 /// How far the title's middle lies above the frame, and its top.
-constexpr double TITLE_RAISE = 10;
-constexpr double TITLE_ROOM = 75;
+constexpr double TITLE_RAISE = 22;
+constexpr double TITLE_ROOM = 87;
 
 /// In the order of `SumUpTitle`.
 constexpr std::array TITLES{ImgResource::TITLE_NHAT,   ImgResource::TITLE_NHI, ImgResource::TITLE_BA,

@@ -66,7 +66,7 @@ TEST_P(WholeGamePictures, EveryStageFitsTheWindow) {
             EXPECT_TRUE(canvas.contains(label->boundsIn(nullptr))) << label->text().toStdString();
     };
 
-    app.wait(4s);
+    app.wait(7s);
     shot(u"waiting"_s);
     app.tap(app.boardView()->btnStart);
     app.wait(1500ms);

@@ -122,11 +122,19 @@ def index(rank, suit_index):
     ]
 
 
+def shadowed(*parts):
+    """A card that stands a little inside its picture, which leaves room for the shadow that parts it from its neighbours."""
+    shadow = [
+        rect(inset, inset + 1, WIDTH - 2 * inset, HEIGHT - 2 * inset - 1, "#000000", 16 - inset, opacity=0.07)
+        for inset in (0, 1, 2, 3)
+    ]
+    scale = (WIDTH - 8) / WIDTH
+    return Picture(WIDTH, HEIGHT, shadow, place(4, 3.5, *parts, scale=scale))
+
+
 def face(rank, suit_index):
     field = ace(suit_index) if rank == 1 else court(rank, suit_index) if rank in COURT else pips(rank, suit_index)
-    return Picture(
-        WIDTH,
-        HEIGHT,
+    return shadowed(
         rect(
             0.75,
             0.75,

@@ -28,6 +28,7 @@ from palette import (
     lighter,
 )
 from shapes import (
+    caption,
     captioned_button,
     face_middle,
     glow,
@@ -73,7 +74,7 @@ def background(felt):
     """Drawn for 16:9; narrower canvases lose the two ends."""
 
     def oval(inset, fill="none", drop=0, **style):
-        return rect(76 + inset, 50 + inset + drop, 950 - 2 * inset, 552 - 2 * inset, fill, 236 - inset, **style)
+        return rect(76 + inset, 50 + inset + drop, 950 - 2 * inset, 552 - 2 * inset, fill, 180 - inset, **style)
 
     planks = "".join(
         f"M0 {y}H1102" + "".join(f"M{x + y * 37 % 260} {y}v44" for x in range(0, 1102, 260)) for y in range(0, 620, 44)
@@ -103,6 +104,20 @@ def background(felt):
             place(0, 0, bronze_drum(thread, 0.12), scale=1.72),
             mirrored(place(275, 10, cloud("none", thread, 0.16), scale=1.15)),
         ),
+    )
+
+
+def move_button(name, width, height, finish, words, size, state):
+    """A move that is not on offer sinks into the background, or vanishes where its button would cover cards."""
+    if state != "disabled":
+        return captioned_button(width, height, finish, state, words, size)
+    if name in ("btn_draw", "btn_gui"):
+        return Picture(width, height)
+    return Picture(
+        width,
+        height,
+        rect(1, 1, width - 2, height - 4, "#2B1D15", 13, stroke="#5E4B3A", stroke_width=1.5),
+        caption(words, width / 2, face_middle(height, state), size, "#83725F"),
     )
 
 
@@ -260,7 +275,7 @@ def pictures():
     for zone, felt in enumerate(FELTS):
         yield f"bg{zone}", background(felt)
     for name, (width, height, finish, words, size) in BUTTONS.items():
-        yield from in_states(name, partial(captioned_button, width, height, finish, words=words, size=size))
+        yield from in_states(name, partial(move_button, name, width, height, finish, words, size))
     yield from in_states("btn_chat", partial(round_button, 52, LACQUERED, symbol="chat", weight=2.1))
     for part in (seats, time_bar, markers):
         yield from part()
