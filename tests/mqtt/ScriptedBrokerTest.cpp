@@ -1,4 +1,5 @@
 #include "mqtt/MQTTClient.h"
+#include "mqtt/PacketCases.h"
 #include "platform/events/SteppedScheduler.h"
 #include "support/ScriptedTcp.h"
 
@@ -38,30 +39,7 @@ struct Wire : Scope {
 };
 
 TEST(MqttWire, MalformedPacketsAreIgnoredHoweverTheyAreSplit) {
-    const struct {
-        const char* what;
-        const char* bytes;
-        const char* events;
-        const char* answer;
-    } cases[] = {
-        {"two packets", "d000 3004 000161 01", "a<01", ""},
-        {"QoS 1", "3206 000161 0009 01", "a<01", "40020009"},
-        {"QoS 2, repeated", "3406 000161 0009 01 3c06 000161 0009 02 6202 0009", "a<02", "500200095002000970020009"},
-        {"PUBREL of nothing", "6202 0009", "", "70020009"},
-        {"a length with padding", "30 84808000 000161 01", "a<01", ""},
-        {"a topic beyond the packet", "3003 000561 3004 000161 01", "a<01", ""},
-        {"no room for the id", "3204 000161 00", "", ""},
-        {"an empty PUBLISH", "3000", "", ""},
-        {"QoS 3", "3605 000161 0009", "", ""},
-        {"a text beyond the payload", "320a 00034d7367 0009 000561", "", "40020009"},
-        {"a long acknowledgement", "6203 000900", "", ""},
-        {"a short CONNACK", "2001 00 2000", "", ""},
-        {"an unknown CONNACK", "2002 0007", "", ""},
-        {"a refusal", "2002 0004", "mqttError", ""},
-        {"an unknown type", "f002 0000", "", ""},
-        {"five bytes of length", "30 ffffffff01 3004 000161 01", "mqttClose", ""},
-    };
-    for (const auto& [what, hex, events, answer] : cases) {
+    for (const auto& [what, hex, events, answer] : test::PACKET_CASES) {
         const QByteArray bytes = QByteArray::fromHex(hex);
         for (const qsizetype piece : {qsizetype{1}, qsizetype{3}, bytes.size()}) {
             Wire wire;
