@@ -1,3 +1,4 @@
+#include "board/components/LeftHandCardsZone.h"
 #include "board/components/RightHandCardsZone.h"
 #include "board/components/ZelkView.h"
 #include "support/Driver.h"
@@ -38,6 +39,14 @@ TEST(CardRows, ARowAnchoredAtItsRightEndSlipsNewCardsUnderTheOthers) {
     EXPECT_EQ(row->getFirstCard()->value(), 8);
     EXPECT_EQ(gapsOf(*row), (std::vector{1.0, 1.0, 0.5, 1.0}));
     EXPECT_NEAR(row->bounds().right(), 0, 1e-9);
+}
+
+TEST(CardRows, AFourthEatenCardFindsNoRowAndLeavesTheTable) {
+    Driver driver;
+    auto* melds = driver.stage().addNew<LeftHandCardsZone>(nullptr);
+    for (int value = 4; value < 8; ++value)
+        melds->eatCard(driver.stage().addNew<CardView>(value), false);
+    EXPECT_EQ(driver.findAll<CardView>().size(), 3u);
 }
 
 } // namespace

@@ -60,7 +60,8 @@ QPointF NocPos() {
 }
 
 QRectF TimeOutMsgRect() {
-    return {50, 100, Consts::GAME_WIDTH - 100, Consts::GAME_HEIGHT - 500};
+    // It ends just above the stock.
+    return {50, 100, Consts::GAME_WIDTH - 100, 120 + Consts::appOffsetY / 2};
 }
 
 } // namespace zelk::ViewPos

@@ -26,6 +26,8 @@ namespace zelk {
 namespace {
 
 constexpr StaticText DEAL_VIEW = u"CardGivingView";
+constexpr StaticText STOCK_VIEW = u"NocView";
+constexpr StaticText ACTIONS_VIEW = u"OnBoardActionsView";
 constexpr StaticText NEW_PLAYER_QUESTION =
     u"Bàn chơi có người mới vào.\nĐiểm sẽ được tính lại từ đầu.\nBạn có muốn bắt đầu ván mới không?";
 
@@ -62,6 +64,7 @@ void BoardMediator::followGame() {
     on<AddTimeCounterSignal>([this](const ShowTimeCounterVO& counter) {
         view()->addChildAt(make<TimeCounterView>(counter), view()->getChildIndex(view()->managerView));
     });
+    on<BoardStatusChangedSignal>(&BoardMediator::updateButtons);
     on<CardsDealtSignal>(&BoardMediator::onCardsDealt);
     on<GameStartingSignal>(&BoardMediator::onStartGame);
     on<SelectHaWaySignal>([this](const rules::Ways& ways) {
@@ -84,7 +87,7 @@ void BoardMediator::onPlayerLeavedWhenNotPlaying(int index) {
     signal<RemoveViewSignal>()->dispatch(view()->playerViews.at(index), {});
     view()->playerViews.erase(view()->playerViews.begin() + index);
     updateButtons();
-    removeDeal();
+    removeViews({DEAL_VIEW, MyCardsView::NAME});
 }
 
 void BoardMediator::onRoomVariablesUpdate(const ServerEvent& event) {
@@ -138,17 +141,16 @@ void BoardMediator::requestStart() {
 }
 
 void BoardMediator::onCardsDealt() {
-    updateButtons();
-    removeDeal();
+    removeViews({DEAL_VIEW, MyCardsView::NAME});
     sprites_->clear();
     if (!board_->resuming)
         showView(make<CardGivingView>(), DEAL_VIEW);
 }
 
 void BoardMediator::onStartGame() {
-    signal<RemoveViewSignal>()->dispatch(nullptr, DEAL_VIEW);
+    removeViews({DEAL_VIEW, STOCK_VIEW, ACTIONS_VIEW});
     const Ref<NocView> stock = make<NocView>();
-    showView(stock, u"NocView"_s);
+    showView(stock, STOCK_VIEW);
     if (!board_->isPlayer())
         return;
 
@@ -160,12 +162,12 @@ void BoardMediator::onStartGame() {
         view()->managerView->swapChildren(hands.front(), stock);
         signal<SpreadCardsAnimationSignal>()->dispatch();
     }
-    showView(make<OnBoardActionsView>(), u"OnBoardActionsView"_s);
+    showView(make<OnBoardActionsView>(), ACTIONS_VIEW);
 }
 
-void BoardMediator::removeDeal() {
-    signal<RemoveViewSignal>()->dispatch(nullptr, DEAL_VIEW);
-    signal<RemoveViewSignal>()->dispatch(nullptr, MyCardsView::NAME);
+void BoardMediator::removeViews(const QStringList& names) {
+    for (const QString& name : names)
+        signal<RemoveViewSignal>()->dispatch(nullptr, name);
 }
 
 } // namespace zelk

@@ -32,7 +32,7 @@ private:
 
     void onCardsDealt();
     void onStartGame();
-    void removeDeal();
+    void removeViews(const QStringList& names);
 
     Inject<BoardFlow> flow_;
     Inject<BoardLogic> boardLogic_;

@@ -97,7 +97,7 @@ void MyCardsMediator::onCardMouseDown(MouseEvent& event) {
     if (held == cards().end())
         return;
 
-    Tween::killTweensOf(card);
+    Tween::completeTweensOf(card);
     drag_ = Drag{.card = card,
                  .lastIndex = static_cast<int>(held - cards().begin()),
                  .pressedAt = view()->cardsHolder->pointerPosition(),

@@ -86,6 +86,22 @@ TEST(Seats, ANewPlayerAtAScoredTableIsAskedAboutAndTheQuestionClosesWithTheTable
     EXPECT_FALSE(app.sees<Dialog>());
 }
 
+TEST(Seats, AChangedAvatarIsFetchedAgainAndOutlastsTheGame) {
+    TableJourney app;
+    sandbox::Account& lan = app.guests[0].account;
+    const auto shown = [&] { return app.seat(1)->avatar->ldrPicture->picture().toImage(); };
+    const QImage before = shown();
+    lan.portrait = u"bot_3"_s;
+    app.get<AvatarChangeSignal>()->dispatch(lan.uid, 1);
+    app.wait(0ms);
+    const QImage after = shown();
+    EXPECT_NE(after, before);
+
+    lan.portrait = u"bot_5"_s;
+    app.push(u"o"_s);
+    EXPECT_EQ(shown(), after);
+}
+
 TEST(Watching, ShowsTheGameSoFarAndAfterwardsWhatWasHidden) {
     TableJourney app({.guests = 3, .entersFirst = false});
     app.stack({"4s 5s 6s 9c 9d 9h Jh Qh 2c 3d", "", "10s 10d"}, "Ks Ac Kh");
@@ -156,6 +172,15 @@ TEST(Dealing, CutShortByTheStartShowsOneHandAndAbortedShowsNone) {
     EXPECT_TRUE(app.sees<MyCardsView>());
     app.wait(6s);
     EXPECT_EQ(app.findAll<MyCardsView>().size(), 1u);
+}
+
+TEST(Dealing, ThatNeverCameLeavesNothingForTheClockToPlay) {
+    TableJourney app;
+    app.push(u"a"_s);
+    app.push(u"a"_s);
+    EXPECT_EQ(app.findAll<OnBoardActionsView>().size(), 1u);
+    app.wait(30s);
+    EXPECT_TRUE(app.sandbox.game.wiretap.requests(u"p"_s).empty());
 }
 
 TEST(Leaving, WithCardsInTheAirOrUnderThePointerLeavesNothingBehind) {

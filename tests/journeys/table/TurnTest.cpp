@@ -149,6 +149,22 @@ TEST(LayingDown, WithoutRemeldingOnlyMyOwnRowsTakeCards) {
     EXPECT_EQ(text(app.game().player(ME).melds), "4s 5s 6s 7s");
 }
 
+TEST(LayingDown, ASendOntoARowWhoseMeldIsUnknownIsReportedAndNotSent) {
+    TableJourney app({.hasHelp = false});
+    playUpToMyLastTurn(app);
+    draw(app);
+    app.lift("4s 5s 6s");
+    app.tap(app.bar()->btnHa);
+    app.letCardsLand();
+
+    app.use<BoardModel>().players[LAN]->zelks.clear();
+    app.lift("Qh");
+    app.tap(app.seat(LAN)->eatenZone->rows[0]->btnGui);
+    EXPECT_TRUE(app.sees(u"liên hệ với Mod: 39 51,Lan,"_s));
+    EXPECT_TRUE(app.sees(u"Không thể gửi bài"_s));
+    EXPECT_EQ(text(app.game().player(LAN).melds), "9h 10h Jh");
+}
+
 TEST(LayingDown, TheDialogsEndWithTheGame) {
     for (const bool choosesAWay : {false, true}) {
         TableJourney app;
