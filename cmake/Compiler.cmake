@@ -16,6 +16,12 @@ if(CMAKE_BUILD_TYPE STREQUAL "Sanitize")
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     # At a fixed address the sanitizers' tables need no relocating, which would cost each test a second.
     add_link_options(${sanitizers} -no-pie)
+    # Qt's JPEG plugin opens libjpeg late, and GCC 12's leak checker faults on the thread-local block of a library
+    # opened late. Linked from the start, libjpeg keeps that block in each thread's static one.
+    find_library(ZELK_LIBJPEG NAMES libjpeg.so.62 jpeg)
+    if(ZELK_LIBJPEG)
+        add_link_options(LINKER:--push-state,--no-as-needed ${ZELK_LIBJPEG} LINKER:--pop-state)
+    endif()
 endif()
 
 if(CMAKE_BUILD_TYPE STREQUAL "Fuzz")
