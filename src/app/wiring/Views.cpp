@@ -1,5 +1,7 @@
 #include "app/wiring/Wiring.h"
 #include "board/view/BoardView.h"
+#include "exchangedmoney/ExchangedMoneyListView.h"
+#include "exchangedmoney/TransferViews.h"
 #include "friend/view/AddFriendView.h"
 #include "friend/view/FriendChatView.h"
 #include "friend/view/FriendListView.h"
@@ -9,6 +11,7 @@
 #include "room/components/AvatarView.h"
 #include "room/view/account/LoginMediator.h"
 #include "room/view/account/RegisterMediator.h"
+#include "room/view/payment/PromotionViews.h"
 #include "room/view/room/AskPassMediator.h"
 #include "room/view/room/BoardThumbMediator.h"
 #include "room/view/room/RoomMediator.h"
@@ -54,6 +57,12 @@ void mapViews(MediatorMap& mediators) {
     mediators.mapView<FriendChatView, FriendChatMediator>();
 
     // Coins
+    mediators.mapView<VipPromotionView, VipPromotionMediator>();
+    mediators.mapView<AccumulatedPromotionView, AccumulatedPromotionMediator>();
+    mediators.mapView<TransferByIdView, TransferByIdMediator>();
+    mediators.mapView<TransferCoinView, TransferCoinMediator>();
+    mediators.mapView<ExchangedMoneyListView, ExchangedMoneyListMediator>();
+    mediators.mapView<ExchangedMoneyItems, ExchangedMoneyItemMediator>();
 }
 
 void mapModules(ViewMap& views) {
