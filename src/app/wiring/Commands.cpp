@@ -12,6 +12,7 @@
 #include "room/model/vo/InitGameVO.h"
 #include "room/signals/SceneSignals.h"
 #include "room/signals/SessionSignals.h"
+#include "room/view/payment/WalletPayCommand.h"
 
 namespace zelk::wiring {
 
@@ -56,6 +57,7 @@ void mapSignalCommands(CommandMap& commands) {
     commands.mapSignalClass<StartupSignal, StartupCommand>();
 
     // The screens
+    commands.mapSignalClass<PayViaWalletSignal, WalletPayCommand>();
 }
 
 } // namespace zelk::wiring

@@ -1,6 +1,7 @@
 #include "app/wiring/Wiring.h"
 #include "board/view/BoardView.h"
 #include "exchangedmoney/ExchangedMoneyListView.h"
+#include "exchangedmoney/GiftcodeView.h"
 #include "exchangedmoney/TransferViews.h"
 #include "friend/view/AddFriendView.h"
 #include "friend/view/FriendChatView.h"
@@ -11,7 +12,9 @@
 #include "room/components/AvatarView.h"
 #include "room/view/account/LoginMediator.h"
 #include "room/view/account/RegisterMediator.h"
+#include "room/view/payment/PayMethodViews.h"
 #include "room/view/payment/PromotionViews.h"
+#include "room/view/payment/WalletPayViews.h"
 #include "room/view/room/AskPassMediator.h"
 #include "room/view/room/BoardThumbMediator.h"
 #include "room/view/room/RoomMediator.h"
@@ -63,6 +66,13 @@ void mapViews(MediatorMap& mediators) {
     mediators.mapView<TransferCoinView, TransferCoinMediator>();
     mediators.mapView<ExchangedMoneyListView, ExchangedMoneyListMediator>();
     mediators.mapView<ExchangedMoneyItems, ExchangedMoneyItemMediator>();
+    mediators.mapView<AllPayMethodView, AllPayMethodMediator>();
+    mediators.mapView<PayMethodView, PayMethodMediator>();
+    mediators.mapView<PayCardView, PayCardMediator>();
+    mediators.mapView<WalletPayView, WalletPayMediator>();
+    mediators.mapView<WalletPayOldView, WalletPayOldMediator>();
+    mediators.mapView<WalletItemView, WalletItemMediator>();
+    mediators.mapView<GiftcodeView, GiftcodeMediator>();
 }
 
 void mapModules(ViewMap& views) {

@@ -203,7 +203,7 @@ def wallet_list_bg():
 
 def wallet_row():
     """One price row of the older store popup."""
-    width, height = 480, 56
+    width, height = 466, 56
     return Picture(
         width,
         height,

@@ -63,7 +63,10 @@ PromotionView::PromotionView(int w, int h, const QString& title, Grid::Style tab
     txtDesc->setAutoSize(AutoSize::Center);
     txtDesc->setPosition(30, TOP);
     promotionTable->setRows(rows);
-    promotionTable->setPosition((w - promotionTable->gridWidth()) / 2, TOP + 72);
+    // Below the description, in the middle of the room that is left.
+    const double top = TOP + 72;
+    promotionTable->setPosition(std::trunc((w - promotionTable->gridWidth()) / 2),
+                                std::trunc(top + std::max(0.0, (h - top - promotionTable->gridHeight() - 40) / 2)));
 }
 
 VipPromotionView::VipPromotionView()

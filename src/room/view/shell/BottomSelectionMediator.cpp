@@ -1,5 +1,6 @@
 #include "room/view/shell/BottomSelectionMediator.h"
 
+#include "exchangedmoney/GiftcodeView.h"
 #include "framework/Consts.h"
 #include "room/model/SceneModel.h"
 #include "room/signals/ShellSignals.h"
@@ -12,6 +13,7 @@ void BottomSelectionMediator::onRegister() {
     addClickListener(view()->btnBigBet, [this] { zoneChangedSignal_->dispatch(Consts::startZone + 1); });
     zoneChangedSignal_->add(this, &BottomSelectionMediator::showZone);
     showHideButtonMainSignal_->add(this, [this] { view()->btnQuaTang->setVisible(true); });
+    addClickListener(view()->btnQuaTang, [this] { modal_->show(make<GiftcodeView>(), mediatorMap()); });
     zoneChangedSignal_->dispatch(Consts::startZone);
 }
 

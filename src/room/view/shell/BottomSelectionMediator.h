@@ -5,6 +5,7 @@
 
 namespace zelk {
 
+class IQZModal;
 class SceneModel;
 struct ShowHideButtonMainSignal;
 struct ZoneChangedSignal;
@@ -17,6 +18,7 @@ private:
     void playNow();
 
     Inject<SceneModel> scene_;
+    Inject<IQZModal> modal_;
     Inject<ZoneChangedSignal> zoneChangedSignal_;
     Inject<ShowHideButtonMainSignal> showHideButtonMainSignal_;
 };
