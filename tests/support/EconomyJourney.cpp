@@ -66,6 +66,24 @@ std::vector<ExchangedMoneyData> EconomyJourney::firstHistoryPage() {
     return rows;
 }
 
+Purchase EconomyJourney::purchase(const QString& productId, const QString& token, Purchase::State state,
+                                  int purchaseState) {
+    const QJsonObject receipt{{"orderId", u"GPA."_s + token},   {"packageName", u"test.zelk"_s},
+                              {"productId", productId},         {"purchaseTime", 1'500'000'000'000.0},
+                              {"purchaseState", purchaseState}, {"purchaseToken", token}};
+    return {productId, state, u"signature-"_s + token, QString::fromUtf8(Json::write(receipt))};
+}
+
+void EconomyJourney::storeUpdates(const QList<Purchase>& purchases) {
+    platform.billing.purchasesUpdated.dispatch(purchases);
+    wait(0ms);
+}
+
+void EconomyJourney::storeFails(const PurchaseFailure& failure) {
+    platform.billing.purchaseFailed.dispatch(failure);
+    wait(0ms);
+}
+
 std::vector<sandbox::CoinMovement> EconomyJourney::ledger(sandbox::CoinReason reason) const {
     std::vector<sandbox::CoinMovement> found;
     for (const sandbox::CoinMovement& movement : sandbox.accounts.ledger())

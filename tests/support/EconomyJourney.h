@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exchangedmoney/ExchangedMoneyData.h"
+#include "platform/device/Billing.h"
 #include "sandbox/features/Payments.h"
 #include "support/Journey.h"
 
@@ -21,6 +22,13 @@ public:
     void fillHistory(int count);
     /// As the player-information popup asks for it.
     std::vector<ExchangedMoneyData> firstHistoryPage();
+
+    /// A record of the store, with a receipt that it signed.
+    static Purchase purchase(const QString& productId, const QString& token,
+                             Purchase::State state = Purchase::State::Purchased, int purchaseState = 0);
+    /// Tells the client what the store has done, and lets it act.
+    void storeUpdates(const QList<Purchase>& purchases);
+    void storeFails(const PurchaseFailure& failure);
 
     /// The movements of the player's coins for this reason, oldest first.
     std::vector<sandbox::CoinMovement> ledger(sandbox::CoinReason reason) const;
