@@ -133,11 +133,12 @@ ExchangedMoneyListView::ExchangedMoneyListView(std::vector<ExchangedMoneyData> r
         cb->addChildBnt(caption);
     txt_viewInWeb->setButtonMode(true);
 
-    heads->graphics().drawRect({20, HEAD_TOP, ExchangedMoneyItems::WIDTH, HEAD_HEIGHT}, rgba(HEAD_GROUND));
+    heads->addNew<Shape>()->graphics().drawRect({20, HEAD_TOP, ExchangedMoneyItems::WIDTH, HEAD_HEIGHT},
+                                                rgba(HEAD_GROUND));
     double x = 20;
     const QStringList captions{u"Thời gian"_s, u"Ghi Chú"_s, u"Thay đổi"_s, u"Số dư"_s, u"Xem lại"_s};
     for (int cell = 0; cell < captions.size(); ++cell) {
-        auto* caption = heads->parent()->addNew<TextField>(
+        auto* caption = heads->addNew<TextField>(
             TextFormat{.font = u"Avo"_s, .size = 16, .color = Colors::CREAM, .bold = true, .align = TextAlign::Center},
             captions[cell]);
         caption->setMouseEnabled(false);

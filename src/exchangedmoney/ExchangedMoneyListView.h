@@ -88,7 +88,7 @@ public:
                                     .css = "font=Avo;size=16;bold=true;underline=true;color=0xF3C969;align=center",
                                     .text = u"Xem trên Website"_s}};
     Child<ButtonDown> btnSaveScreen;
-    Child<Shape> heads{this};
+    Child<Sprite> heads{this};
     Child<CustomScrollPane_vorn3> scroll{this, {.x = 20, .y = LIST_TOP}};
 
 private:

@@ -1,4 +1,5 @@
 #include "app/wiring/Wiring.h"
+#include "exchangedmoney/OpenExchangedMoneyList.h"
 #include "framework/QZExtEvent.h"
 #include "platform/injection/CommandMap.h"
 #include "room/controller/ConnectionTroubleCommands.h"
@@ -58,6 +59,7 @@ void mapSignalCommands(CommandMap& commands) {
 
     // The screens
     commands.mapSignalClass<PayViaWalletSignal, WalletPayCommand>();
+    commands.mapSignalClass<OpenExchangedMoneyListSignal, OpenExchangedMoneyListCommand>();
 }
 
 } // namespace zelk::wiring
