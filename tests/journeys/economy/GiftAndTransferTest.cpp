@@ -192,5 +192,23 @@ TEST_F(TransferJourney, ASecondTapSendsNothingWhileTheTransferIsOutAndItsOutcome
     EXPECT_EQ(ledger(CoinReason::Transfer).size(), 1u);
 }
 
+TEST_F(TransferJourney, TheBackEndRefusesWhatThePlayerMayNotDo) {
+    const auto refused = [&](const QString& amount, const QString& pass, const QString& message) {
+        TransferCoinView* form = askFor(QString::number(lan.uid));
+        fill(form, amount, pass);
+        tap(form->btnTransfer);
+        dismissDialog(message);
+        if (sees<TransferCoinView>())
+            hidePopup(form);
+    };
+    refused(u"1"_s, u"sai"_s, u"Sai mật khẩu"_s);
+    refused(u"5"_s, password, u"Bạn không đủ Bảo"_s);
+    player.debtCode = 1;
+    refused(u"1"_s, password, u"Bạn đang nợ Bảo"_s);
+    player.vipScore = 0;
+    refused(u"1"_s, password, u"Bạn không có quyền thực hiện giao dịch này"_s);
+    EXPECT_TRUE(ledger(CoinReason::Transfer).empty());
+}
+
 } // namespace
 } // namespace zelk
