@@ -72,8 +72,13 @@ public:
     Child<TextField> lblPass{this,
                              {.x = 10, .y = 170, .width = 130, .height = 28, .css = LABEL, .text = u"Mật khẩu :"_s}};
     Child<NativeText> txtPass{this, {.x = 150, .y = 162, .width = 270, .height = 40}};
-    Child<TextField> lblMsg{
-        this, {.x = 10, .y = 222, .width = 130, .height = 50, .css = LABEL, .text = u"Nội dung\nchuyển :"_s}};
+    Child<TextField> lblMsg{this,
+                            {.x = 0,
+                             .y = 224,
+                             .width = 144,
+                             .height = 28,
+                             .css = "font=Avo;size=15;bold=true;color=0x472108;align=right",
+                             .text = u"Nội dung chuyển :"_s}};
     Child<NativeText> txtMsg{this, make<NativeText>(3), {.x = 150, .y = 214, .width = 270, .height = 76}};
     Child<TextField> txtPolicy{
         this,

@@ -55,6 +55,7 @@ TEST_F(GiftJourney, OneCodeIsOutAtATimeAndItsCreditIsToldAfterThePopupHasClosed)
     sandbox.web.releaseOne(u"gift-code/pay-giftcode"_s);
     wait(0ms);
     dismissDialog(u"50.000 Bảo"_s);
+    EXPECT_EQ(ledger(CoinReason::GiftCode).size(), 1u);
 }
 
 /// The recipient is Lan, who has an id of her own; the player may transfer, as a VIP.

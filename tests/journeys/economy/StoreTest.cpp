@@ -181,6 +181,18 @@ TEST(StoreEstimate, MissingValuesReadAsUnknownAndAPriceWithoutIdBuysNothing) {
     EXPECT_TRUE(app.platform.billing.requested.isEmpty());
 }
 
+TEST(Promotions, TheVipTableLinksToTheForumOnlyWhereTheWebMayBeOpened) {
+    for (const bool canLink : {true, false}) {
+        EconomyJourney app({.begin = JourneyOptions::Begin::NotStarted,
+                            .sandbox = {.crowd = false, .lobbyPeriod = 0ms, .payMode = canLink ? 1 : 2}});
+        app.platform.device.manufacturerText = u"iOS"_s;
+        const auto vip = make<VipPromotionView>();
+        app.showPopup(vip);
+        EXPECT_EQ(vip->txtDesc->text().contains(u"Chi tiết xem tại đây"_s), canLink);
+        EXPECT_EQ(vip->promotionTable->rowCount(), 10);
+    }
+}
+
 TEST(StoreOld, ARowBuysOnceTheProductsHaveLoadedAndThenStaysDisabled) {
     EconomyJourney app(
         {.begin = JourneyOptions::Begin::NotStarted, .sandbox = {.crowd = false, .lobbyPeriod = 0ms, .payMode = 5}});
