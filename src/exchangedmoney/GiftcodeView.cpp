@@ -32,7 +32,7 @@ void GiftcodeMediator::onRegister() {
 
 void GiftcodeMediator::redeem() {
     GiftcodeView* popup = view();
-    if (*isRequestDone_) {
+    if (isRequestDone_.isOut()) {
         popup->setErrorText(true, u"Giao dịch đang được xử lý, vui lòng đợi giây lát!"_s);
         return;
     }
@@ -42,18 +42,9 @@ void GiftcodeMediator::redeem() {
         return;
     }
     popup->setErrorText(false);
-    loading_->show();
-    *isRequestDone_ = true;
-
+    const auto finish = isRequestDone_.start(popup, modal_, loading_);
     const Ref<GiftcodeView> kept(popup);
-    IQZModal* modal = modal_;
     Dialog* dialog = dialog_;
-    LoadingProgress* loading = loading_;
-    const auto finish = [kept, modal, loading, requestOut = isRequestDone_] {
-        *requestOut = false;
-        loading->hide();
-        return modal->isShown(kept);
-    };
     api_->payGiftCode(code, {eventDispatcher(),
                              [finish, kept, dialog](const ApiReply& reply) {
                                  const bool isOpen = finish();

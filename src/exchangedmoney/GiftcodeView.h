@@ -3,6 +3,7 @@
 #include "components/NativeText.h"
 #include "components/PopupMediator.h"
 #include "components/PopupZelk.h"
+#include "room/components/PopupRequest.h"
 
 namespace zelk {
 
@@ -46,8 +47,8 @@ private:
     Inject<IApi> api_;
     Inject<Dialog> dialog_;
     Inject<LoadingProgress> loading_;
-    /// True while a code is out; shared with the answer.
-    std::shared_ptr<bool> isRequestDone_ = std::make_shared<bool>(false);
+    /// Out while a code is.
+    PopupRequest isRequestDone_;
 };
 
 } // namespace zelk

@@ -143,7 +143,7 @@ void TransferCoinMediator::onClose() {
 }
 
 void TransferCoinMediator::transfer() {
-    if (*isSending_)
+    if (sending_.isOut())
         return;
     TransferCoinView* form = view();
     if (form->txtAmount->text().isEmpty()) {
@@ -159,18 +159,13 @@ void TransferCoinMediator::transfer() {
         dialog_->show(u"Giao dịch tối thiểu là 1 triệu Bảo"_s);
         return;
     }
-    *isSending_ = true;
-    loading_->show();
-    // The answer is owned by the bus, so that it is told even when the form has gone; the form itself is only
-    // touched while it is still shown.
+    // Told even when the form has gone.
     const Ref<TransferCoinView> kept(form);
     IQZModal* modal = modal_;
     Dialog* dialog = dialog_;
-    LoadingProgress* loading = loading_;
-    const auto finish = [kept, modal, dialog, loading, sending = isSending_](const TransferOutcome& outcome) {
-        loading->hide();
-        *sending = false;
-        if (modal->isShown(kept) && !outcome.keepsForm)
+    const auto finish = [kept, modal, dialog,
+                         isOpen = sending_.start(form, modal_, loading_)](const TransferOutcome& outcome) {
+        if (isOpen() && !outcome.keepsForm)
             modal->hide(kept);
         dialog->show(outcome.message);
     };

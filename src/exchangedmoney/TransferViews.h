@@ -3,6 +3,7 @@
 #include "components/NativeText.h"
 #include "components/PopupMediator.h"
 #include "components/PopupZelk.h"
+#include "room/components/PopupRequest.h"
 
 namespace zelk {
 
@@ -102,8 +103,7 @@ private:
     Inject<IApi> api_;
     Inject<Dialog> dialog_;
     Inject<LoadingProgress> loading_;
-    /// Shared with the answer, which may come after this mediator has gone.
-    std::shared_ptr<bool> isSending_ = std::make_shared<bool>(false);
+    PopupRequest sending_;
 };
 
 } // namespace zelk

@@ -186,7 +186,7 @@ void PayCardMediator::show(int position) {
 }
 
 void PayCardMediator::submit() {
-    if (*isSending_)
+    if (sending_.isOut())
         return;
     PayCardView* popup = view();
     popup->showWarning(QString());
@@ -206,21 +206,15 @@ void PayCardMediator::submit() {
 
     // Before the first estimate the stepper shows its first face value, and that is the one sent.
     const qint64 amount = PayCardView::FACE_VALUES[position_.value_or(0)] * qint64{1000};
-    *isSending_ = true;
-    loading_->show();
     popup->btnNapBao->setEnabled(false);
-    // The answer is owned by the bus: the outcome of a payment is told even after the popup has closed.
+    // The outcome of a payment is told even after the popup has closed.
     const Ref<PayCardView> kept(popup);
-    IQZModal* modal = modal_;
     Dialog* dialog = dialog_;
-    LoadingProgress* loading = loading_;
-    const auto finish = [kept, modal, loading, sending = isSending_] {
-        *sending = false;
-        loading->hide();
-        const bool isOpen = modal->isShown(kept);
-        if (isOpen)
+    const auto finish = [kept, isOpen = sending_.start(popup, modal_, loading_)] {
+        const bool open = isOpen();
+        if (open)
             kept->btnNapBao->setEnabled(true);
-        return isOpen;
+        return open;
     };
     api_->payCardNew({cardType, serial, pin, amount, me_->uid.toLongLong()},
                      {eventDispatcher(),

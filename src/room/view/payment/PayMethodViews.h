@@ -5,6 +5,7 @@
 #include "components/PopupMediator.h"
 #include "components/PopupZelk.h"
 #include "components/ValueControls.h"
+#include "room/components/PopupRequest.h"
 #include "room/view/payment/PaymentParts.h"
 
 #include <QJsonArray>
@@ -135,8 +136,7 @@ private:
     std::optional<int> position_;
     QString eventPercent_ = u"0%"_s;
     QJsonArray vip_, coins_, accumulated_, extra_, bonus_;
-    /// Shared with the answer, which may come after the popup has gone.
-    std::shared_ptr<bool> isSending_ = std::make_shared<bool>(false);
+    PopupRequest sending_;
 };
 
 } // namespace zelk
