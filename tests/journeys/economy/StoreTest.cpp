@@ -207,5 +207,22 @@ TEST(StoreOld, ARowBuysOnceTheProductsHaveLoadedAndThenStaysDisabled) {
     EXPECT_TRUE(rows[3]->btnOk->isEnabled());
 }
 
+TEST(StoreEstimate, AFailedEstimateSaysSoAndOpensNoStore) {
+    EconomyJourney app(
+        {.begin = JourneyOptions::Begin::NotStarted, .sandbox = {.crowd = false, .lobbyPeriod = 0ms, .payMode = 5}});
+    app.sandbox.web.fail(u"coin-estimate-wallet"_s);
+    app.tap(app.root()->myView->btnAddCoin);
+    app.dismissDialog(u"Giao dịch lỗi vui lòng thử lại"_s);
+    EXPECT_TRUE(app.findAll<WalletItemView>().empty());
+    app.tap(app.find<WalletPayOldView>()->btnClose);
+
+    const auto chooser = make<AllPayMethodView>();
+    app.showPopup(chooser);
+    app.tap(chooser->btnWallet);
+    app.dismissDialog(u"Giao dịch lỗi vui lòng thử lại"_s);
+    EXPECT_FALSE(app.sees<WalletPayView>());
+    EXPECT_TRUE(app.sees<AllPayMethodView>());
+}
+
 } // namespace
 } // namespace zelk
