@@ -10,7 +10,13 @@
 
 namespace zelk {
 
+class Dialog;
+class IApi;
+class IQZModal;
 class LdrModel;
+class LoadingProgress;
+class MyUserModel;
+struct ExchangedMoneyListVisibleChangedSignal;
 
 /// One entry of the coin history: when, what, the change, the balance and, for a game, its replay.
 class ExchangedMoneyItems : public Sprite {
@@ -96,8 +102,6 @@ private:
     std::vector<ExchangedMoneyItems*> items_;
 };
 
-struct ExchangedMoneyListVisibleChangedSignal;
-
 /// Pages through the history: Next goes back in time, Back forward, a picked day or a filter starts a new first page.
 /// Only the answer to the latest request is shown, and none once the history has closed.
 class ExchangedMoneyListMediator : public Mediator<ExchangedMoneyListView> {
@@ -120,16 +124,15 @@ private:
     void saveScreen();
     int uid() const;
 
-    Inject<class IApi> api_;
-    Inject<class IQZModal> modal_;
-    Inject<class Dialog> dialog_;
-    Inject<class LoadingProgress> loading_;
-    Inject<class MyUserModel> me_;
+    Inject<IApi> api_;
+    Inject<IQZModal> modal_;
+    Inject<Dialog> dialog_;
+    Inject<LoadingProgress> loading_;
+    Inject<MyUserModel> me_;
     Inject<LdrModel> ldrModel_;
     Inject<ExchangedMoneyListVisibleChangedSignal> visibleChanged_;
     std::vector<ExchangedMoneyData> listHistory_;
     int latest_ = 0;
-    bool isClosed_ = false;
 };
 
 } // namespace zelk

@@ -4,7 +4,6 @@
 #include "components/Dialog.h"
 #include "framework/QZMsg.h"
 #include "framework/QZUtils.h"
-#include "framework/ViewUtils.h"
 #include "platform/events/Scheduler.h"
 #include "platform/http/Json.h"
 #include "room/components/LoadingProgress.h"

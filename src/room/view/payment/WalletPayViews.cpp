@@ -3,7 +3,6 @@
 #include "components/Colors.h"
 #include "components/Dialog.h"
 #include "framework/QZUtils.h"
-#include "framework/ViewUtils.h"
 #include "platform/http/Json.h"
 #include "room/components/LoadingProgress.h"
 #include "room/model/MyUserModel.h"
@@ -33,7 +32,6 @@ WalletPayView::WalletPayView(QJsonObject data)
     : PopupZelk(380, 535, u"Nạp Bảo"_s),
       data(std::move(data)),
       promotions(this, make<PromotionBox>(u"KM <b>Nạp Wallet</b>"_s, true), {.x = 40, .y = 126}) {
-    ViewUtils::alignCenterHor(inputMoney, bgInner);
     inputMoney->setX(std::trunc((380 - inputMoney->width()) / 2));
     txtInfo->setDefaultTextFormat({.font = u"Tahoma"_s, .size = 15, .color = Colors::INK, .align = TextAlign::Center});
     txtInfo->setHtmlText(

@@ -45,7 +45,6 @@ private:
     void show(int position);
     void buy();
 
-    Inject<IQZModal> modal_;
     Inject<MyUserModel> me_;
     Inject<PayViaWalletSignal> payViaWallet_;
     QJsonObject entry_;
