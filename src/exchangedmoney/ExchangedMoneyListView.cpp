@@ -292,7 +292,7 @@ void ExchangedMoneyListMediator::saveScreen() {
     const QImage picture = contextView()->toImage(1, QRectF(0, 0, stage->stageWidth(), stage->stageHeight()));
     if (device.canAddToPhotoLibrary()) {
         device.addToPhotoLibrary(picture);
-        dialog_->show(u"Ảnh chụp màn hình đã được lưu vào phần \"Hình Ảnh\""_s.toHtmlEscaped());
+        dialog_->show(u"Ảnh chụp màn hình đã được lưu vào phần \"Hình Ảnh\""_s);
         return;
     }
     QByteArray jpeg;

@@ -112,7 +112,7 @@ TransferCoinView::TransferCoinView(const QString& recipientId, const QString& re
     txtInfo->setDefaultTextFormat({.font = u"Avo"_s, .size = 17, .color = 0x472108, .align = TextAlign::Center});
     txtInfo->setWordWrap(true);
     txtInfo->setHtmlText(QZMsg::join(u"Bạn đang thực hiện giao dịch tặng Bảo cho\n<b>{0}</b> - ID: <b>{1}</b>"_s,
-                                     recipientName.toHtmlEscaped(), recipientId.toHtmlEscaped()));
+                                     QZMsg::escape(recipientName), QZMsg::escape(recipientId)));
     for (NativeText* field : {txtAmount.get(), txtPass.get(), txtMsg.get()})
         styleField(field, 20);
     txtAmount->setRestrict(u"0-9"_s);

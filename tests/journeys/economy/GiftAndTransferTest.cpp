@@ -115,7 +115,12 @@ TEST_F(TransferJourney, TheIdIsCheckedThenLookedUpAndOneFormOpensForIt) {
     EXPECT_EQ(findAll<TransferCoinView>().size(), 1u);
     EXPECT_FALSE(sees<TransferByIdView>());
     EXPECT_EQ(find<TransferCoinView>()->recipientId, QString::number(lan.uid));
-    EXPECT_TRUE(sees(u"Lan <i>Anh</i>"_s));
+    // The name reads as it was written, in bold.
+    const RichText& runs = find<TransferCoinView>()->txtInfo->runs();
+    const auto name =
+        std::find_if(runs.begin(), runs.end(), [](const TextRun& run) { return run.text == u"Lan <i>Anh</i>"; });
+    ASSERT_NE(name, runs.end());
+    EXPECT_EQ(name->format.bold, true);
 }
 
 TEST_F(TransferJourney, EachAnswerIsToldAndOnlyAWrongPasswordOrTooFewCoinsKeepTheForm) {

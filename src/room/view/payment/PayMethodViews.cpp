@@ -220,7 +220,7 @@ void PayCardMediator::submit() {
                       [finish, kept, dialog](const ApiReply& reply) {
                           const bool isOpen = finish();
                           if (!reply.isOk()) {
-                              dialog->show(reply.reason().toHtmlEscaped());
+                              dialog->show(QZMsg::escape(reply.reason()));
                               return;
                           }
                           if (isOpen) {

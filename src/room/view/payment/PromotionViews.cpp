@@ -1,6 +1,7 @@
 #include "room/view/payment/PromotionViews.h"
 
 #include "framework/Consts.h"
+#include "framework/QZMsg.h"
 #include "platform/Platform.h"
 #include "platform/device/Device.h"
 #include "room/model/LdrModel.h"
@@ -71,7 +72,7 @@ PromotionView::PromotionView(int w, int h, const QString& title, Grid::Style tab
 
 VipPromotionView::VipPromotionView()
     : PromotionView(456, 485, u"Khuyến Mại VIP"_s, tableStyle({120, 140, 120}, 24, 14), vipRows(), VIP_SENTENCES),
-      desc(u"%1 <a href=\"%2\"><font color=\"#%3\">Chi tiết xem tại đây</font></a>"_s.arg(VIP_SENTENCES.toHtmlEscaped())
+      desc(u"%1 <a href=\"%2\"><font color=\"#%3\">Chi tiết xem tại đây</font></a>"_s.arg(QZMsg::escape(VIP_SENTENCES))
                .arg(Consts::HomePage + FORUM_THREAD)
                .arg(LINK, 6, 16, QChar(u'0'))) {}
 
