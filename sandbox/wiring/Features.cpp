@@ -10,8 +10,10 @@
 #include "sandbox/features/Invitations.h"
 #include "sandbox/features/Joining.h"
 #include "sandbox/features/Lobby.h"
+#include "sandbox/features/Notices.h"
 #include "sandbox/features/Playing.h"
 #include "sandbox/features/Profiles.h"
+#include "sandbox/features/Rankings.h"
 #include "sandbox/features/SignIn.h"
 
 namespace zelk::sandbox {
@@ -31,6 +33,8 @@ void addFeatures(Sandbox& sandbox) {
     sandbox.add<Joining>();
     sandbox.add<Playing>();
     sandbox.add<Friends>();
+    sandbox.add<Rankings>();
+    sandbox.add<Notices>();
 }
 
 } // namespace zelk::sandbox

@@ -12,6 +12,8 @@
 #include "room/model/vo/InitGameVO.h"
 #include "room/signals/SceneSignals.h"
 #include "room/signals/SessionSignals.h"
+#include "room/view/invitation/InvitedMediator.h"
+#include "room/view/quickjoin/NotResumeCommand.h"
 
 namespace zelk::wiring {
 
@@ -46,6 +48,8 @@ void mapEventCommands(CommandMap& commands) {
     commands.mapEvent<AnotherLoginCommand>(QZExtEvent::AnotherLogin);
     commands.mapEvent<RefreshCoinCmd>(QZExtEvent::RefreshCoin);
     commands.mapEvent<PlayingAnotherAppCommand>(QZExtEvent::PlayingInAnotherApp);
+    commands.mapEvent<NotResumeCommand>(QZExtEvent::NotResume);
+    commands.mapEvent<InvitedCommand>(QZExtEvent::Invite);
 }
 
 void mapSignalCommands(CommandMap& commands) {
