@@ -29,9 +29,9 @@ def poster(top, bottom, headline, lines, art, button):
     return Picture(
         width,
         height,
-        rect(0, 0, width, height, linear(top, bottom), 18),
+        rect(0, 0, width, height, linear(top, bottom)),
         place(width - 150, 190, cloud(lighter(top, 0.15), GOLD_LIGHT, 0.35), scale=3),
-        gold_edge(6, 6, width - 12, height - 12, 14, 3),
+        gold_edge(8, 8, width - 16, height - 16, 12, 3),
         lettering(headline, 230, 86, 44, GOLD_LIGHT, WOOD_DEEP),
         [caption(words, 230, 160 + 38 * i, 24, CREAM) for i, words in enumerate(lines)],
         place(110, 282, captioned_button(240, 58, GILT, "up", button, 24).content),

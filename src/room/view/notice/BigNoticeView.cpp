@@ -20,10 +20,10 @@ ImgBigNoticeView::ImgBigNoticeView(const DataImageNotice& notice) : notice(notic
     platform().http->loadPicture(QUrl(notice.url), {this, &ImgBigNoticeView::onLoaded});
 }
 
-void ImgBigNoticeView::onLoaded(const QImage& image) {
-    if (image.isNull())
+void ImgBigNoticeView::onLoaded(const QImage& loaded) {
+    if (loaded.isNull())
         return;
-    picture->setPicture(image);
+    image->setPicture(loaded);
     picture->setPosition((Consts::GAME_WIDTH - picture->width()) / 2, (Consts::GAME_HEIGHT - picture->height()) / 2);
     btnClose->setPosition(picture->bounds().right() - btnClose->width(), picture->y());
 }

@@ -14,11 +14,13 @@ public:
     explicit ImgBigNoticeView(const DataImageNotice& notice);
 
     const DataImageNotice notice;
-    Bitmap* const picture = addNew<Bitmap>();
+    /// The tap target of the picture.
+    Sprite* const picture = addNew<Sprite>();
+    Bitmap* const image = picture->addNew<Bitmap>();
     SimpleButton* const btnClose = addNew<SimpleButton>(Art{"notice/btn_close"});
 
 private:
-    void onLoaded(const QImage& image);
+    void onLoaded(const QImage& loaded);
 };
 
 /// The pager of image notices over a veil. A tap on the veil turns to the next page, one on the strip at the left to
@@ -32,8 +34,8 @@ public:
     const std::vector<DataImageNotice>& data() const { return data_; }
     ImgBigNoticeView* page() const;
 
-    Shape* const bg = addNew<Shape>();
-    Shape* const bgBack = addNew<Shape>();
+    Sprite* const bg = addNew<Sprite>();
+    Sprite* const bgBack = addNew<Sprite>();
     Sprite* const spImg = addNew<Sprite>();
 
 private:

@@ -8,9 +8,11 @@ constexpr double TAB_STEP = 105;
 
 } // namespace
 
-BtnThongBaoTab::BtnThongBaoTab(const QString& title) : BaseButton(Skin::of(Art{"notice/btn_thong_bao_tab"})) {
+BtnThongBaoTab::BtnThongBaoTab(const QString& title) : ToggleButton(Art{"notice/btn_thong_bao_tab"}) {
     txtTitle->setWordWrap(true);
     txtTitle->setText(title);
+    txtTitle->setHeight(txtTitle->textHeight() + 2 * TextField::GUTTER);
+    txtTitle->setY((height() - txtTitle->height()) / 2);
     txtTitle->setMouseEnabled(false);
 }
 

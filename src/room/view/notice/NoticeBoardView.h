@@ -1,7 +1,7 @@
 #pragma once
 
+#include "components/Buttons.h"
 #include "components/PopupZelk.h"
-#include "platform/controls/BaseButton.h"
 
 namespace zelk {
 
@@ -12,7 +12,7 @@ struct TextNotice {
 };
 
 /// A notice's tab on the board: its title on a paper tab.
-class BtnThongBaoTab : public BaseButton {
+class BtnThongBaoTab : public ToggleButton {
 public:
     explicit BtnThongBaoTab(const QString& title);
 
