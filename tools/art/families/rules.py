@@ -115,7 +115,7 @@ def level_table():
                 place(x + 20, y - 7, star(14, 11, 10, GOLD_LEAF), circle(0, 0, 10, LACQUER_COAT)),
                 text(str(index + 1), x + 20, y - 2, 12, CREAM),
                 body(name, x + 38, y - 1, 15, INK),
-                body(f"Cấp {level}", x + 208, y - 1, 15, LACQUER_DARK, "end"),
+                body(f"Cấp {level}", x + 184, y - 1, 15, LACQUER_DARK, "end"),
                 body(thousands(start), x + 282, y - 1, 15, LACQUER_DARK, "end"),
             ]
         )
@@ -125,9 +125,9 @@ def level_table():
         rect(0, 0, width, height, "#F6EDD7", 12, stroke=PAPER_EDGE, stroke_width=1.5),
         [
             [
-                text("Danh hiệu", x + 40, 20, 14, GOLD_DARK, anchor="start"),
-                text("Từ cấp", x + 208, 20, 14, GOLD_DARK, anchor="end"),
-                text("Kinh nghiệm", x + 282, 20, 14, GOLD_DARK, anchor="end"),
+                text("Danh hiệu", x + 38, 20, 13, GOLD_DARK, anchor="start"),
+                text("Từ cấp", x + 184, 20, 13, GOLD_DARK, anchor="end"),
+                text("Kinh nghiệm", x + 282, 20, 13, GOLD_DARK, anchor="end"),
             ]
             for x in (14, 316)
         ],

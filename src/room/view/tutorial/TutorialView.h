@@ -23,7 +23,7 @@ public:
                                 .z = 1,
                                 .width = 350,
                                 .height = 40,
-                                .css = "font=UTM Avo;size=20;color=0xFFFFFF;italic=true;align=center"}};
+                                .css = "font=UTM Avo;size=17;color=0xFFFFFF;italic=true;align=center"}};
 
 private:
     void show(int index);
