@@ -23,7 +23,7 @@ ImageNotices::ImageNotices() {
     });
 }
 
-std::vector<DataImageNotice> ImageNotices::prepare(std::vector<DataImageNotice> parsed) {
+std::vector<DataImageNotice> ImageNotices::getAllBitmapData(std::vector<DataImageNotice> parsed) {
     std::vector<DataImageNotice> notices;
     for (DataImageNotice& notice : parsed) {
         if (!isWebAddress(notice.url))
@@ -52,7 +52,7 @@ void ImageNotices::onReply(const QJsonValue& reply) {
     loading_->hide();
     if (reply[u"status"].toString().compare(u"ok", Qt::CaseInsensitive) != 0)
         return;
-    notices_ = prepare(QZUtils::parseDataNotice(reply[u"notice"].toArray()));
+    notices_ = getAllBitmapData(QZUtils::parseDataNotice(reply[u"notice"].toArray()));
     if (!notices_.empty())
         show();
 }

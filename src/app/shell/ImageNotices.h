@@ -19,7 +19,7 @@ public:
     ImageNotices();
 
     /// Builds a page for each notice whose picture has a web address; a link of any other kind is dropped.
-    static std::vector<DataImageNotice> prepare(std::vector<DataImageNotice> parsed);
+    static std::vector<DataImageNotice> getAllBitmapData(std::vector<DataImageNotice> parsed);
 
 private:
     void open();

@@ -22,6 +22,9 @@ constexpr std::array<StaticText, TopView::TAB_COUNT> DESCRIPTIONS{
     u"Bảng xếp hạng 10 Game Thủ có số trận thắng nhiều nhất trong tuần.",
 };
 
+/// Tab 2's description where web links are allowed: it leads to the page where players sign up.
+constexpr StaticText SIGN_UP = u"Bảng xếp hạng 10 Game Thủ có cước ù to nhất tuần trước. Đăng ký tham gia";
+
 /// Gold, silver and bronze for the podium; brown for the others.
 TextFormat rankFormat(int rank) {
     constexpr std::array<Rgb, 3> PODIUM{0xF2B630, 0xC9CED6, 0xD0813C};
@@ -57,7 +60,7 @@ TopView::TopView() : PopupZelk(735, 480, u"Bảng Xếp Hạng"_s) {
 
 void TopView::getdata(const QJsonObject& reply) {
     for (int tab = 0; tab < TAB_COUNT; ++tab)
-        lists_[tab] = reply.value(LIST_KEYS[tab]).toArray();
+        *lists()[tab] = reply.value(LIST_KEYS[tab]).toArray();
 }
 
 void TopView::getDataRank(const QJsonObject& reply) {
@@ -90,7 +93,7 @@ void TopView::showTop(int index, bool canLinkWeb) {
         txtDesc->setText(DESCRIPTIONS[index]);
     }
 
-    const QJsonArray& entries = lists_[index];
+    const QJsonArray& entries = *lists()[index];
     for (int k = 0; k < std::min<int>(SHOWN, entries.size()); ++k) {
         const QStringList fields = entries[k].toString().split(u'|');
         // A short entry names nobody.

@@ -69,8 +69,15 @@ public:
 
     std::array<ToggleButton*, TAB_COUNT> tabs() const { return {BtnDaiGia, BtnLaoLang, BtnThanhU, BtnCaoThu}; }
 
+    /// The lists by tab, best first: the most coins, experience, the biggest win of last week, the most wins.
+    QJsonArray topCoinInfo;
+    QJsonArray topExpInfo;
+    QJsonArray topCuocInfo;
+    QJsonArray topWinInfo;
+
 private:
-    std::array<QJsonArray, TAB_COUNT> lists_;
+    std::array<QJsonArray*, TAB_COUNT> lists() { return {&topCoinInfo, &topExpInfo, &topCuocInfo, &topWinInfo}; }
+
     /// tb, te, t3, tc, tw; -1 until the reply comes.
     std::array<int, 5> myRankData_{-1, -1, -1, -1, -1};
     int idx_ = 0;
