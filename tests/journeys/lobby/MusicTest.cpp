@@ -1,6 +1,7 @@
 #include "app/Main.h"
 #include "app/shell/BackgroundMusic.h"
 #include "app/shell/Screenshots.h"
+#include "components/Buttons.h"
 #include "components/Dialog.h"
 #include "framework/QZUtils.h"
 #include "framework/ShellEvents.h"
@@ -134,6 +135,26 @@ TEST(Screenshots, ARefusedPermissionTakesNone) {
     app.wait(0ms);
     EXPECT_TRUE(app.platform.device.photoLibrary.isEmpty());
     EXPECT_FALSE(app.sees<Dialog>());
+}
+
+TEST(Screenshots, OneBeforeLoginHasNoServerClockAndStillWorks) {
+    App app; // The bare shell shows the camera at once.
+    app.tap(app.root()->btnCam);
+    app.wait(0ms);
+    ASSERT_EQ(app.platform.device.savedFiles.size(), 1);
+    EXPECT_TRUE(app.platform.device.savedFiles.front().name.startsWith(u"Brontel1970.1.1.7."_s));
+}
+
+TEST(Push, TheTokenIsKeptAndNeverSent) {
+    App app({.start = false});
+    app.platform.push.offered = true;
+    app.platform.push.ios = true;
+    app.start();
+    app.wait(0ms);
+    EXPECT_EQ(app.platform.push.serviceKind, u"apns"_s);
+    EXPECT_EQ(QZUtils::getLocalStorage(u"fcmToken"_s), u"push-token"_s);
+    for (const HttpRequest& sent : app.platform.http.requests())
+        EXPECT_FALSE(sent.url.toString().contains(u"push-token"_s) || sent.body.contains("push-token"));
 }
 
 } // namespace

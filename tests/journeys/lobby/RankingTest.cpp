@@ -141,5 +141,16 @@ TEST(Rankings, AShortEntryIsSkippedAndAFailureIsTold) {
     EXPECT_FALSE(app.sees<TopView>());
 }
 
+TEST(Rankings, ThePopupFitsATallAndAWideWindow) {
+    for (const QSize window : {QSize(1920, 1080), QSize(1024, 768)}) {
+        Journey app({.window = window});
+        app.tap(app.root()->btnRanking);
+        app.settle();
+        app.shot(u"TopView-%1x%2"_s.arg(window.width()).arg(window.height()));
+        for (ToggleButton* tab : app.find<TopView>()->tabs())
+            EXPECT_TRUE(app.reach(tab));
+    }
+}
+
 } // namespace
 } // namespace zelk

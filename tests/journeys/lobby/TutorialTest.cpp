@@ -87,5 +87,21 @@ TEST(Rules, EachTabShowsItsOwnPictureAlone) {
     EXPECT_FALSE(app.sees<ShowInfoLevel>());
 }
 
+TEST(Tutorial, EveryPageFitsEveryShapeOfWindow) {
+    for (const QSize window : {QSize(1920, 1080), QSize(1024, 768)}) {
+        Journey app({.window = window});
+        TutorialView* tutorial = openTutorial(app);
+        const QRectF canvas(0, 0, Consts::GAME_WIDTH, Consts::GAME_HEIGHT);
+        for (int page = 1; page <= TutorialView::PAGE_COUNT; ++page) {
+            app.settle();
+            app.shot(u"TutorialView-%1-%2x%3"_s.arg(page).arg(window.width()).arg(window.height()));
+            const TutorialPage* shown = tutorial->screenShow();
+            for (const DisplayObject* part : std::initializer_list<const DisplayObject*>{shown->figure, shown->bubble})
+                EXPECT_TRUE(canvas.contains(part->bounds())) << page << " at " << window.width();
+            app.tapAt({10, 10});
+        }
+    }
+}
+
 } // namespace
 } // namespace zelk

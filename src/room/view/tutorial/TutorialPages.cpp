@@ -93,7 +93,7 @@ Tutorial2::Tutorial2(int zone) : TutorialPage(u"Hoặc tự chọn\n khu chơi"_
     area->setPicture(Art{isFirst ? "tutorial/zone_area_1" : "tutorial/zone_area_2"});
     area->setPosition(canvasWidth() * 0.14, (canvasHeight() - area->height()) / 2);
     pointAt({area->bounds().right() + 4, area->y() + area->height() * (isFirst ? 0.5 : 2.0 / 3)});
-    placeGuide({arrow->bounds().right() + 170, canvasHeight() - 8});
+    placeGuide({arrow->bounds().right() + 330, canvasHeight() - 8});
 }
 
 Tutorial3::Tutorial3(int zone) : TutorialPage(u"Chuyển đổi giữa\n các khu chơi"_s, Facing::Right, Arrow::Down, true) {

@@ -16,9 +16,9 @@ public:
     void animation();
 
     Child<Bitmap> figure{this, {.z = 1}};
-    Child<Bitmap> arrow{this, {.z = 2}};
-    Child<Bitmap> bubble{this, {.z = 3}};
-    Child<TextField> txtBubble{this, {.z = 4}};
+    Child<Bitmap> bubble{this, {.z = 2}};
+    Child<TextField> txtBubble{this, {.z = 3}};
+    Child<Bitmap> arrow{this, {.z = 4}};
 
 protected:
     TutorialPage(const QString& words, Facing facing, Arrow arrowKind, bool isBubbleMirrored);
