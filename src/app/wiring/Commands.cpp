@@ -12,7 +12,7 @@
 #include "room/model/vo/InitGameVO.h"
 #include "room/signals/SceneSignals.h"
 #include "room/signals/SessionSignals.h"
-#include "room/view/invitation/InvitedMediator.h"
+#include "room/view/invitation/InvitedCommand.h"
 #include "room/view/quickjoin/NotResumeCommand.h"
 
 namespace zelk::wiring {
