@@ -3,7 +3,7 @@
 from functools import partial
 
 from motifs import coin, lantern, rooster, sparkle, star, trophy
-from palette import GILT, GOLD_DARK, GOLD_LIGHT, PAPER_EDGE, WOODEN
+from palette import GILT, GOLD_DARK, GOLD_LEAF, GOLD_LIGHT, PAPER_EDGE, WOODEN
 from portraits import Person, bust
 from shapes import captioned_button, glow, in_states, lacquer_panel, paper
 from svg import Picture, ellipse, line, place, rect
@@ -80,4 +80,8 @@ def pictures():
     yield "side_panel", side_panel()
     for index, draw in enumerate((tycoon, veteran, stake_champion, master)):
         yield f"headline_{index}", draw()
-    yield "score_icon", Picture(20, 20, place(10, 10, coin(10)))
+    # What a row's score counts, by tab: coins, experience, the stake won, games won.
+    yield "score_icon_0", Picture(20, 20, place(10, 10, coin(10)))
+    yield "score_icon_1", Picture(20, 20, place(10, 10, star(10, 4.4, 5, GOLD_LEAF, stroke=GOLD_DARK, stroke_width=1)))
+    yield "score_icon_2", Picture(20, 20, place(10, 10, coin(10)), place(15, 5, sparkle(0, 0, 5)))
+    yield "score_icon_3", Picture(20, 20, place(10, 11, trophy(), scale=0.36))

@@ -35,7 +35,8 @@ TextFormat rankFormat(int rank) {
 
 } // namespace
 
-Top::Top(int rank, int uid, const QString& name, qint64 score) : rank(rank), uid(uid) {
+Top::Top(int rank, int uid, const QString& name, qint64 score, Art icon) : rank(rank), uid(uid) {
+    this->icon->setPicture(icon);
     hitArea->graphics().drawRect(QRectF(QPointF(), SIZE), Qt::transparent);
     txtRank->setDefaultTextFormat(rankFormat(rank));
     txtRank->setText(QString::number(rank));
@@ -99,7 +100,8 @@ void TopView::showTop(int index, bool canLinkWeb) {
         // A short entry names nobody.
         if (fields.size() < 3)
             continue;
-        const auto row = make<Top>(k + 1, fields[0].toInt(), fields[1], fields[2].toLongLong());
+        const auto row = make<Top>(k + 1, fields[0].toInt(), fields[1], fields[2].toLongLong(),
+                                   Art{"ranking/score_icon_" + std::to_string(index)});
         row->setPosition(Top::SIZE.width() * (k / PER_COLUMN), Top::SIZE.height() * (k % PER_COLUMN));
         list->addChild(row);
         rows_.push_back(row);

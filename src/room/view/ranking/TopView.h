@@ -13,7 +13,8 @@ class Top : public Sprite {
 public:
     static constexpr QSizeF SIZE{289, 66};
 
-    Top(int rank, int uid, const QString& name, qint64 score);
+    /// `icon` tells what the score counts.
+    Top(int rank, int uid, const QString& name, qint64 score, Art icon);
 
     const int rank;
     const int uid;
@@ -26,7 +27,7 @@ public:
         {.x = 46, .y = 7}};
     Child<TextField> txtName{this,
                              {.x = 106, .y = 10, .width = 176, .css = "font=Avo;size=17;bold=true;color=0x472108"}};
-    Child<Bitmap> coin{this, Art{"ranking/score_icon"}, {.x = 106, .y = 37}};
+    Child<Bitmap> icon{this, {.x = 106, .y = 37}};
     Child<TextField> txtScore{this, {.x = 128, .y = 35, .width = 154, .css = "font=Avo;size=16;color=0x8E1B14"}};
 };
 
