@@ -11,9 +11,11 @@
 #include "sandbox/features/Invitations.h"
 #include "sandbox/features/Joining.h"
 #include "sandbox/features/Lobby.h"
+#include "sandbox/features/Notices.h"
 #include "sandbox/features/Payments.h"
 #include "sandbox/features/Playing.h"
 #include "sandbox/features/Profiles.h"
+#include "sandbox/features/Rankings.h"
 #include "sandbox/features/SignIn.h"
 #include "sandbox/features/Transfers.h"
 
@@ -37,6 +39,8 @@ void addFeatures(Sandbox& sandbox) {
     sandbox.add<Payments>();
     sandbox.add<Transfers>();
     sandbox.add<CoinLogs>();
+    sandbox.add<Rankings>();
+    sandbox.add<Notices>();
 }
 
 } // namespace zelk::sandbox

@@ -13,7 +13,9 @@
 #include "room/model/vo/InitGameVO.h"
 #include "room/signals/SceneSignals.h"
 #include "room/signals/SessionSignals.h"
+#include "room/view/invitation/InvitedCommand.h"
 #include "room/view/payment/WalletPayCommand.h"
+#include "room/view/quickjoin/NotResumeCommand.h"
 
 namespace zelk::wiring {
 
@@ -48,6 +50,8 @@ void mapEventCommands(CommandMap& commands) {
     commands.mapEvent<AnotherLoginCommand>(QZExtEvent::AnotherLogin);
     commands.mapEvent<RefreshCoinCmd>(QZExtEvent::RefreshCoin);
     commands.mapEvent<PlayingAnotherAppCommand>(QZExtEvent::PlayingInAnotherApp);
+    commands.mapEvent<NotResumeCommand>(QZExtEvent::NotResume);
+    commands.mapEvent<InvitedCommand>(QZExtEvent::Invite);
 }
 
 void mapSignalCommands(CommandMap& commands) {

@@ -10,7 +10,7 @@ class SceneModel;
 struct ShowHideButtonMainSignal;
 struct ZoneChangedSignal;
 
-/// Works the stake toggle and the play-now button.
+/// Works the stake toggle, the play-now button, the tutorial and the gift code.
 class BottomSelectionMediator : public Mediator<BottomSelectionView> {
 private:
     void onRegister() override;
