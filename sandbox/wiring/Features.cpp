@@ -3,6 +3,7 @@
 #include "sandbox/features/Avatars.h"
 #include "sandbox/features/Bots.h"
 #include "sandbox/features/ClientUpkeep.h"
+#include "sandbox/features/CoinLogs.h"
 #include "sandbox/features/Crowd.h"
 #include "sandbox/features/FreeCoins.h"
 #include "sandbox/features/Friends.h"
@@ -10,9 +11,13 @@
 #include "sandbox/features/Invitations.h"
 #include "sandbox/features/Joining.h"
 #include "sandbox/features/Lobby.h"
+#include "sandbox/features/Notices.h"
+#include "sandbox/features/Payments.h"
 #include "sandbox/features/Playing.h"
 #include "sandbox/features/Profiles.h"
+#include "sandbox/features/Rankings.h"
 #include "sandbox/features/SignIn.h"
+#include "sandbox/features/Transfers.h"
 
 namespace zelk::sandbox {
 
@@ -31,6 +36,11 @@ void addFeatures(Sandbox& sandbox) {
     sandbox.add<Joining>();
     sandbox.add<Playing>();
     sandbox.add<Friends>();
+    sandbox.add<Payments>();
+    sandbox.add<Transfers>();
+    sandbox.add<CoinLogs>();
+    sandbox.add<Rankings>();
+    sandbox.add<Notices>();
 }
 
 } // namespace zelk::sandbox

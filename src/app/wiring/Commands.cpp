@@ -1,4 +1,5 @@
 #include "app/wiring/Wiring.h"
+#include "exchangedmoney/OpenExchangedMoneyList.h"
 #include "framework/QZExtEvent.h"
 #include "platform/injection/CommandMap.h"
 #include "room/controller/ConnectionTroubleCommands.h"
@@ -12,6 +13,9 @@
 #include "room/model/vo/InitGameVO.h"
 #include "room/signals/SceneSignals.h"
 #include "room/signals/SessionSignals.h"
+#include "room/view/invitation/InvitedCommand.h"
+#include "room/view/payment/WalletPayCommand.h"
+#include "room/view/quickjoin/NotResumeCommand.h"
 
 namespace zelk::wiring {
 
@@ -46,6 +50,8 @@ void mapEventCommands(CommandMap& commands) {
     commands.mapEvent<AnotherLoginCommand>(QZExtEvent::AnotherLogin);
     commands.mapEvent<RefreshCoinCmd>(QZExtEvent::RefreshCoin);
     commands.mapEvent<PlayingAnotherAppCommand>(QZExtEvent::PlayingInAnotherApp);
+    commands.mapEvent<NotResumeCommand>(QZExtEvent::NotResume);
+    commands.mapEvent<InvitedCommand>(QZExtEvent::Invite);
 }
 
 void mapSignalCommands(CommandMap& commands) {
@@ -56,6 +62,8 @@ void mapSignalCommands(CommandMap& commands) {
     commands.mapSignalClass<StartupSignal, StartupCommand>();
 
     // The screens
+    commands.mapSignalClass<PayViaWalletSignal, WalletPayCommand>();
+    commands.mapSignalClass<OpenExchangedMoneyListSignal, OpenExchangedMoneyListCommand>();
 }
 
 } // namespace zelk::wiring

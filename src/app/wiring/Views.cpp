@@ -1,5 +1,8 @@
 #include "app/wiring/Wiring.h"
 #include "board/view/BoardView.h"
+#include "exchangedmoney/ExchangedMoneyListView.h"
+#include "exchangedmoney/GiftcodeView.h"
+#include "exchangedmoney/TransferViews.h"
 #include "friend/view/AddFriendView.h"
 #include "friend/view/FriendChatView.h"
 #include "friend/view/FriendListView.h"
@@ -9,6 +12,14 @@
 #include "room/components/AvatarView.h"
 #include "room/view/account/LoginMediator.h"
 #include "room/view/account/RegisterMediator.h"
+#include "room/view/invitation/InvitedMediator.h"
+#include "room/view/notice/BigNoticeMediator.h"
+#include "room/view/notice/NoticeBoardMediator.h"
+#include "room/view/payment/PayMethodViews.h"
+#include "room/view/payment/PromotionViews.h"
+#include "room/view/payment/WalletPayViews.h"
+#include "room/view/quickjoin/QuickJoinSettingMediator.h"
+#include "room/view/ranking/TopMediator.h"
 #include "room/view/room/AskPassMediator.h"
 #include "room/view/room/BoardThumbMediator.h"
 #include "room/view/room/RoomMediator.h"
@@ -18,6 +29,8 @@
 #include "room/view/shell/MyUserMediator.h"
 #include "room/view/shell/SplashMediator.h"
 #include "room/view/shell/SupportInfoMediator.h"
+#include "room/view/tutorial/HelpViews.h"
+#include "room/view/tutorial/TutorialMediator.h"
 #include "room/view/zones/ZoneMediator.h"
 #include "room/view/zones/ZonesMediator.h"
 
@@ -37,6 +50,15 @@ void mapViews(MediatorMap& mediators) {
     mediators.mapView<RoomView, RoomMediator>();
     mediators.mapView<BoardThumbView, BoardThumbMediator>();
     mediators.mapView<AskPassView, AskPassMediator>();
+    mediators.mapView<QuickJoinSettingView, QuickJoinSettingMediator>();
+    mediators.mapView<InvitedView, InvitedMediator>();
+    mediators.mapView<TopView, TopMediator>();
+    mediators.mapView<BigNoticeView, BigNoticeMediator>();
+    mediators.mapView<NoticeBoardView, NoticeBoardMediator>();
+    mediators.mapView<NoticeDetailView, NoticeDetailMediator>();
+    mediators.mapView<TutorialView, TutorialMediator>();
+    mediators.mapView<LuatChoiView, LuatChoiMediator>();
+    mediators.mapView<ShowInfoLevel, ShowInfoLevelMediator>();
 
     // The account and the missions
     mediators.mapView<LoginView, LoginMediator>();
@@ -54,6 +76,19 @@ void mapViews(MediatorMap& mediators) {
     mediators.mapView<FriendChatView, FriendChatMediator>();
 
     // Coins
+    mediators.mapView<VipPromotionView, VipPromotionMediator>();
+    mediators.mapView<AccumulatedPromotionView, AccumulatedPromotionMediator>();
+    mediators.mapView<TransferByIdView, TransferByIdMediator>();
+    mediators.mapView<TransferCoinView, TransferCoinMediator>();
+    mediators.mapView<ExchangedMoneyListView, ExchangedMoneyListMediator>();
+    mediators.mapView<ExchangedMoneyItems, ExchangedMoneyItemMediator>();
+    mediators.mapView<AllPayMethodView, AllPayMethodMediator>();
+    mediators.mapView<PayMethodView, PayMethodMediator>();
+    mediators.mapView<PayCardView, PayCardMediator>();
+    mediators.mapView<WalletPayView, WalletPayMediator>();
+    mediators.mapView<WalletPayOldView, WalletPayOldMediator>();
+    mediators.mapView<WalletItemView, WalletItemMediator>();
+    mediators.mapView<GiftcodeView, GiftcodeMediator>();
 }
 
 void mapModules(ViewMap& views) {

@@ -5,11 +5,12 @@
 
 namespace zelk {
 
+class IQZModal;
 class SceneModel;
 struct ShowHideButtonMainSignal;
 struct ZoneChangedSignal;
 
-/// Works the stake toggle and the play-now button.
+/// Works the stake toggle, the play-now button, the tutorial and the gift code.
 class BottomSelectionMediator : public Mediator<BottomSelectionView> {
 private:
     void onRegister() override;
@@ -17,6 +18,7 @@ private:
     void playNow();
 
     Inject<SceneModel> scene_;
+    Inject<IQZModal> modal_;
     Inject<ZoneChangedSignal> zoneChangedSignal_;
     Inject<ShowHideButtonMainSignal> showHideButtonMainSignal_;
 };
