@@ -46,6 +46,7 @@ void playGames(benchmark::State& state) {
     constexpr Millis THINKING_TIME = 1s;
     for ([[maybe_unused]] auto run : state) {
         TableJourney app({.window = {1920, 1080}, .guests = 0, .bots = 3, .seed = 7});
+        app.sandbox.options.recordRequests = false; // What the sandbox would keep for tests is not the client's.
         const Painter painter(app.stage());
         double atFirstCounted = 0;
         int unreachable = 0;

@@ -28,6 +28,8 @@ NAME_FIELD = (690, 418)
 PASSWORD_FIELD = (690, 534)
 SIGN_IN_BUTTON = (690, 731)
 PLAY_NOW_BUTTON = (960, 1022)
+# The sandbox greets each sign-in with a notice, whose close button this is.
+NOTICE_CLOSE = (1472, 233)
 
 
 class Screen:
@@ -59,7 +61,7 @@ def wait_for(what, holds, seconds=30, step=0.05):
     deadline = time.monotonic() + seconds
     while not holds():
         if time.monotonic() > deadline:
-            sys.exit(f"waited in vain for {what}")
+            raise TimeoutError(f"waited in vain for {what}")
         time.sleep(step)
     return time.monotonic()
 
@@ -139,6 +141,7 @@ def measure_lobby(build, settings, screen, home, at_table):
         "ZELK_FRAME_LOG": str(frames),
     }
     client = [build / "zelk", "--config", settings, "--size", f"{WIDTH}x{HEIGHT}"]
+    wait_for("a black screen", lambda: not screen.is_painted())
     with running(*client, env=environment) as process:
         wait_for("the login form", lambda: screen.is_gold(SIGN_IN_BUTTON))
         # There is no window manager to hand out the focus.
@@ -147,7 +150,11 @@ def measure_lobby(build, settings, screen, home, at_table):
             click(field)
             xdotool("type", text)
         click(SIGN_IN_BUTTON)
-        wait_for("the lobby", lambda: screen.is_gold(PLAY_NOW_BUTTON))
+        with contextlib.suppress(TimeoutError):
+            wait_for("the lobby", lambda: screen.is_gold(PLAY_NOW_BUTTON), seconds=8)
+        if not screen.is_gold(PLAY_NOW_BUTTON):
+            click(NOTICE_CLOSE)
+            wait_for("the lobby", lambda: screen.is_gold(PLAY_NOW_BUTTON))
         xdotool("mousemove", WIDTH - 1, HEIGHT // 2)  # Off every button, so that nothing is hovered.
         time.sleep(3)  # The lobby's entrance ends.
 
@@ -214,6 +221,13 @@ def report(starts, still, lively, benchmarks):
 
 
 def main(build):
+    try:
+        measure_all(build)
+    except TimeoutError as problem:
+        sys.exit(str(problem))
+
+
+def measure_all(build):
     build = Path(build).resolve()
     with contextlib.ExitStack() as stack:
         home = Path(stack.enter_context(tempfile.TemporaryDirectory()))
