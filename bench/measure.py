@@ -7,15 +7,16 @@ it handed to the window system are noted by a small library preloaded into it.
 
 import contextlib
 import json
-import mmap
 import os
 import statistics
-import struct
 import subprocess
 import sys
 import tempfile
 import time
 from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "tests/journeys/window"))
+from xscreen import Screen, click, enter_lobby, running, wait_for, xdotool  # noqa: E402
 
 WIDTH, HEIGHT = 1920, 1080
 STARTS = 6  # Of each program, after one that warms the caches up.
@@ -30,58 +31,6 @@ SIGN_IN_BUTTON = (690, 731)
 PLAY_NOW_BUTTON = (960, 1022)
 # The sandbox greets each sign-in with a notice, whose close button this is.
 NOTICE_CLOSE = (1472, 233)
-
-
-class Screen:
-    """Xvfb's frame buffer, which it keeps in a file in the XWD format."""
-
-    def __init__(self, path):
-        with open(path, "rb") as file:
-            self.memory = mmap.mmap(file.fileno(), 0, access=mmap.ACCESS_READ)
-        header = struct.unpack_from(">25I", self.memory)
-        header_size, self.bytes_per_line, colours = header[0], header[12], header[19]
-        self.start = header_size + 12 * colours
-        self.samples = [(x * WIDTH // 32 + 7, y * HEIGHT // 18 + 7) for x in range(32) for y in range(18)]
-
-    def pixel(self, point):
-        offset = self.start + point[1] * self.bytes_per_line + point[0] * 4
-        blue, green, red = self.memory[offset : offset + 3]
-        return red, green, blue
-
-    def is_gold(self, point):
-        red, green, blue = self.pixel(point)
-        return red > 210 and green > 150 and blue < green - 25
-
-    def is_painted(self):
-        """Whether anything but the black of the bare screen shows."""
-        return any(max(self.pixel(point)) > 8 for point in self.samples)
-
-
-def wait_for(what, holds, seconds=30, step=0.05):
-    deadline = time.monotonic() + seconds
-    while not holds():
-        if time.monotonic() > deadline:
-            raise TimeoutError(f"waited in vain for {what}")
-        time.sleep(step)
-    return time.monotonic()
-
-
-def xdotool(*arguments):
-    subprocess.run(["xdotool", *map(str, arguments)], check=True)
-
-
-def click(point):
-    xdotool("mousemove", *point, "click", 1)
-
-
-@contextlib.contextmanager
-def running(*command, **options):
-    process = subprocess.Popen(list(map(str, command)), **options)
-    try:
-        yield process
-    finally:
-        process.terminate()
-        process.wait()
 
 
 def cpu_seconds(pid):
@@ -101,7 +50,7 @@ def first_paint(command, screen, environment):
     wait_for("a black screen", lambda: not screen.is_painted())
     started = time.monotonic()
     process = subprocess.Popen(command, env=environment, stdout=subprocess.DEVNULL)
-    painted = wait_for("the first paint", screen.is_painted, step=0.001)
+    painted = wait_for("the first paint", screen.is_painted, seconds=30, step=0.001)
     return painted - started, process
 
 
@@ -150,11 +99,7 @@ def measure_lobby(build, settings, screen, home, at_table):
             click(field)
             xdotool("type", text)
         click(SIGN_IN_BUTTON)
-        with contextlib.suppress(TimeoutError):
-            wait_for("the lobby", lambda: screen.is_gold(PLAY_NOW_BUTTON), seconds=8)
-        if not screen.is_gold(PLAY_NOW_BUTTON):
-            click(NOTICE_CLOSE)
-            wait_for("the lobby", lambda: screen.is_gold(PLAY_NOW_BUTTON))
+        enter_lobby(screen, PLAY_NOW_BUTTON, NOTICE_CLOSE)
         xdotool("mousemove", WIDTH - 1, HEIGHT // 2)  # Off every button, so that nothing is hovered.
         time.sleep(3)  # The lobby's entrance ends.
 

@@ -4,14 +4,14 @@ Usage: play_a_turn.py ZELK ZELK_SANDBOX. It sees what a player sees: the pixels 
 """
 
 import contextlib
-import mmap
 import os
-import struct
 import subprocess
 import sys
 import tempfile
 import time
 from pathlib import Path
+
+from xscreen import Screen, click, enter_lobby, running, wait_for, xdotool
 
 NAME_FIELD = (343, 240)
 PASSWORD_FIELD = (343, 307)
@@ -22,45 +22,8 @@ DEAL_OR_DRAW_BUTTON = (438, 310)
 DISCARD_BUTTON = (825, 520)
 MIDDLE_OF_HAND = (470, 500)
 MY_PILE = (655, 385)
-
-
-class Screen:
-    """Xvfb's frame buffer, which it keeps in a file in the XWD format."""
-
-    def __init__(self, path):
-        with open(path, "rb") as file:
-            self.memory = mmap.mmap(file.fileno(), 0, access=mmap.ACCESS_READ)
-        header = struct.unpack_from(">25I", self.memory)
-        header_size, self.bytes_per_line, colours = header[0], header[12], header[19]
-        self.start = header_size + 12 * colours
-
-    def pixel(self, point):
-        offset = self.start + point[1] * self.bytes_per_line + point[0] * 4
-        blue, green, red = self.memory[offset : offset + 3]
-        return red, green, blue
-
-    def is_gold(self, point):
-        red, green, blue = self.pixel(point)
-        return red > 210 and green > 150 and blue < green - 25
-
-    def is_card(self, point):
-        return min(self.pixel(point)) > 220
-
-
-def wait_for(what, holds, seconds=20):
-    deadline = time.monotonic() + seconds
-    while not holds():
-        if time.monotonic() > deadline:
-            sys.exit(f"waited in vain for {what}")
-        time.sleep(0.05)
-
-
-def xdotool(*arguments):
-    subprocess.run(["xdotool", *map(str, arguments)], check=True)
-
-
-def click(point):
-    xdotool("mousemove", *point, "click", 1)
+# The sandbox greets each sign-in with a notice, whose close button this is.
+NOTICE_CLOSE = (774, 134)
 
 
 def sign_in(screen):
@@ -74,7 +37,7 @@ def sign_in(screen):
 
 
 def sit_down(screen):
-    wait_for("the zone map", lambda: screen.is_gold(PLAY_NOW_BUTTON))
+    enter_lobby(screen, PLAY_NOW_BUTTON, NOTICE_CLOSE)
 
     def has_left_the_map():
         click(PLAY_NOW_BUTTON)
@@ -97,16 +60,6 @@ def play_a_turn(screen):
     click(DISCARD_BUTTON)
     # Only the server's echo moves a card, and it comes long before the turn's clock would have played for me.
     wait_for("my discard", lambda: screen.is_card(MY_PILE), seconds=5)
-
-
-@contextlib.contextmanager
-def running(*command, **options):
-    process = subprocess.Popen(list(map(str, command)), **options)
-    try:
-        yield process
-    finally:
-        process.terminate()
-        process.wait()
 
 
 def main(zelk, sandbox):
@@ -134,4 +87,7 @@ def main(zelk, sandbox):
 
 
 if __name__ == "__main__":
-    main(*sys.argv[1:])
+    try:
+        main(*sys.argv[1:])
+    except TimeoutError as problem:
+        sys.exit(str(problem))
