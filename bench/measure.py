@@ -16,7 +16,7 @@ import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "tests/journeys/window"))
-from xscreen import Screen, click, enter_lobby, running, wait_for, xdotool  # noqa: E402
+from xscreen import Screen, click, enter_lobby, running, sign_in, wait_for, xdotool  # noqa: E402
 
 WIDTH, HEIGHT = 1920, 1080
 STARTS = 6  # Of each program, after one that warms the caches up.
@@ -92,13 +92,7 @@ def measure_lobby(build, settings, screen, home, at_table):
     client = [build / "zelk", "--config", settings, "--size", f"{WIDTH}x{HEIGHT}"]
     wait_for("a black screen", lambda: not screen.is_painted())
     with running(*client, env=environment) as process:
-        wait_for("the login form", lambda: screen.is_gold(SIGN_IN_BUTTON))
-        # There is no window manager to hand out the focus.
-        xdotool("search", "--onlyvisible", "--name", "Zelk", "windowfocus", "--sync")
-        for field, text in ((NAME_FIELD, "nguoichoi"), (PASSWORD_FIELD, "zelk2468")):
-            click(field)
-            xdotool("type", text)
-        click(SIGN_IN_BUTTON)
+        sign_in(screen, NAME_FIELD, PASSWORD_FIELD, SIGN_IN_BUTTON)
         enter_lobby(screen, PLAY_NOW_BUTTON, NOTICE_CLOSE)
         xdotool("mousemove", WIDTH - 1, HEIGHT // 2)  # Off every button, so that nothing is hovered.
         time.sleep(3)  # The lobby's entrance ends.

@@ -11,7 +11,7 @@ import tempfile
 import time
 from pathlib import Path
 
-from xscreen import Screen, click, enter_lobby, running, wait_for, xdotool
+from xscreen import Screen, click, enter_lobby, running, sign_in, wait_for, xdotool
 
 NAME_FIELD = (343, 240)
 PASSWORD_FIELD = (343, 307)
@@ -24,16 +24,6 @@ MIDDLE_OF_HAND = (470, 500)
 MY_PILE = (655, 385)
 # The sandbox greets each sign-in with a notice, whose close button this is.
 NOTICE_CLOSE = (774, 134)
-
-
-def sign_in(screen):
-    wait_for("the login form", lambda: screen.is_gold(SIGN_IN_BUTTON))
-    # There is no window manager to hand out the focus.
-    xdotool("search", "--onlyvisible", "--name", "Zelk", "windowfocus", "--sync")
-    for field, text in ((NAME_FIELD, "nguoichoi"), (PASSWORD_FIELD, "zelk2468")):
-        click(field)
-        xdotool("type", text)
-    click(SIGN_IN_BUTTON)
 
 
 def sit_down(screen):
@@ -79,7 +69,7 @@ def main(zelk, sandbox):
         game = stack.enter_context(running(zelk, "--config", settings, "--size", "960x620"))
 
         screen = Screen(home / "Xvfb_screen0")
-        sign_in(screen)
+        sign_in(screen, NAME_FIELD, PASSWORD_FIELD, SIGN_IN_BUTTON)
         sit_down(screen)
         play_a_turn(screen)
         if game.poll() is not None:

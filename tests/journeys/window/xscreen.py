@@ -64,6 +64,17 @@ def running(*command, **options):
         process.wait()
 
 
+def sign_in(screen, name_field, password_field, sign_in_button):
+    """Signs in as the sandbox's demo account, once the login form shows."""
+    wait_for("the login form", lambda: screen.is_gold(sign_in_button))
+    # There is no window manager to hand out the focus.
+    xdotool("search", "--onlyvisible", "--name", "Zelk", "windowfocus", "--sync")
+    for field, text in ((name_field, "nguoichoi"), (password_field, "zelk2468")):
+        click(field)
+        xdotool("type", text)
+    click(sign_in_button)
+
+
 def enter_lobby(screen, play_now, notice_close):
     """Waits for the lobby's gold button `play_now`, closing the notice that the sandbox shows at each sign-in."""
     with contextlib.suppress(TimeoutError):
