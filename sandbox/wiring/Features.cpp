@@ -7,12 +7,15 @@
 #include "sandbox/features/FreeCoins.h"
 #include "sandbox/features/Friends.h"
 #include "sandbox/features/GameData.h"
+#include "sandbox/features/IdlePlayers.h"
 #include "sandbox/features/Invitations.h"
 #include "sandbox/features/Joining.h"
 #include "sandbox/features/Lobby.h"
 #include "sandbox/features/Playing.h"
 #include "sandbox/features/Profiles.h"
+#include "sandbox/features/ScoreKeeping.h"
 #include "sandbox/features/SignIn.h"
+#include "sandbox/features/TableCustoms.h"
 
 namespace zelk::sandbox {
 
@@ -31,6 +34,9 @@ void addFeatures(Sandbox& sandbox) {
     sandbox.add<Joining>();
     sandbox.add<Playing>();
     sandbox.add<Friends>();
+    sandbox.add<TableCustoms>();
+    sandbox.add<IdlePlayers>();
+    sandbox.add<ScoreKeeping>();
 }
 
 } // namespace zelk::sandbox

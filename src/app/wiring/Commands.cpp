@@ -1,4 +1,5 @@
 #include "app/wiring/Wiring.h"
+#include "board/view/popups/GamesResultMediator.h"
 #include "framework/QZExtEvent.h"
 #include "platform/injection/CommandMap.h"
 #include "room/controller/ConnectionTroubleCommands.h"
@@ -46,6 +47,7 @@ void mapEventCommands(CommandMap& commands) {
     commands.mapEvent<AnotherLoginCommand>(QZExtEvent::AnotherLogin);
     commands.mapEvent<RefreshCoinCmd>(QZExtEvent::RefreshCoin);
     commands.mapEvent<PlayingAnotherAppCommand>(QZExtEvent::PlayingInAnotherApp);
+    commands.mapEvent<GamesResultCmd>(QZExtEvent::GamesResult);
 }
 
 void mapSignalCommands(CommandMap& commands) {

@@ -1,5 +1,6 @@
 #include "app/wiring/Wiring.h"
 #include "board/view/BoardView.h"
+#include "board/view/popups/GamesResultMediator.h"
 #include "friend/view/AddFriendView.h"
 #include "friend/view/FriendChatView.h"
 #include "friend/view/FriendListView.h"
@@ -43,6 +44,8 @@ void mapViews(MediatorMap& mediators) {
     mediators.mapView<RegisterFormView, RegisterMediator>();
 
     // The table's score history
+    mediators.mapView<GamesResultView, GamesResultMediator>();
+    mediators.mapView<GameResultView, GameResultMediator>();
 
     // Friends and chat
     mediators.mapView<FriendListView, FriendListMediator>();
