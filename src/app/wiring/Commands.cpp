@@ -13,6 +13,8 @@
 #include "room/model/vo/InitGameVO.h"
 #include "room/signals/SceneSignals.h"
 #include "room/signals/SessionSignals.h"
+#include "room/view/tournament/TourCommands.h"
+#include "room/view/tournament/TourSignals.h"
 
 namespace zelk::wiring {
 
@@ -48,6 +50,7 @@ void mapEventCommands(CommandMap& commands) {
     commands.mapEvent<RefreshCoinCmd>(QZExtEvent::RefreshCoin);
     commands.mapEvent<PlayingAnotherAppCommand>(QZExtEvent::PlayingInAnotherApp);
     commands.mapEvent<GamesResultCmd>(QZExtEvent::GamesResult);
+    commands.mapEvent<TourFinalListCommand>(QZExtEvent::TourFinalList);
 }
 
 void mapSignalCommands(CommandMap& commands) {
@@ -58,6 +61,7 @@ void mapSignalCommands(CommandMap& commands) {
     commands.mapSignalClass<StartupSignal, StartupCommand>();
 
     // The screens
+    commands.mapSignalClass<TourJoinSignal, TourJoinCmd>();
 }
 
 } // namespace zelk::wiring

@@ -5,6 +5,7 @@
 #include "app/shell/SceneSwitcher.h"
 #include "app/shell/ToastStack.h"
 #include "app/shell/TopButtons.h"
+#include "app/shell/TourPanel.h"
 #include "app/shell/WayBack.h"
 
 namespace zelk::wiring {
@@ -16,6 +17,7 @@ void startShellJobs(ShellJobs& jobs) {
     jobs.start<WayBack>();
     jobs.start<FreeCoinGift>();
     jobs.start<ToastStack>();
+    jobs.start<TourPanel>();
 }
 
 } // namespace zelk::wiring

@@ -19,6 +19,11 @@
 #include "room/view/shell/MyUserMediator.h"
 #include "room/view/shell/SplashMediator.h"
 #include "room/view/shell/SupportInfoMediator.h"
+#include "room/view/tournament/ThiDinhWaitingUsersMediator.h"
+#include "room/view/tournament/TourFinalsMediators.h"
+#include "room/view/tournament/TourHelpMediators.h"
+#include "room/view/tournament/TourMediator.h"
+#include "room/view/tournament/WaitingTourMediator.h"
 #include "room/view/zones/ZoneMediator.h"
 #include "room/view/zones/ZonesMediator.h"
 
@@ -38,6 +43,13 @@ void mapViews(MediatorMap& mediators) {
     mediators.mapView<RoomView, RoomMediator>();
     mediators.mapView<BoardThumbView, BoardThumbMediator>();
     mediators.mapView<AskPassView, AskPassMediator>();
+    mediators.mapView<TourView, TourMediator>();
+    mediators.mapView<WaitingTourView, WaitingTourMediator>();
+    mediators.mapView<ThiDinhWaitingUsersView, ThiDinhWaitingUsersMediator>();
+    mediators.mapView<TourFinalsView, TourFinalsMediator>();
+    mediators.mapView<TourFinalView, TourFinalMediator>();
+    mediators.mapView<TourHelpView, TourHelpMediator>();
+    mediators.mapView<FindBoardView, FindBoardMediator>();
 
     // The account and the missions
     mediators.mapView<LoginView, LoginMediator>();

@@ -33,9 +33,16 @@ def result_divider():
 
 
 def result_rows():
-    """Under the games' rows: paper with faint rules every 35 units, the pitch of a row."""
-    rules = [rect(12, 34 + 35 * k, 631, 1, PAPER_EDGE, fill_opacity=0.45) for k in range(6)]
-    return Picture(655, 225, paper(0, 0, 655, 225, radius=6, fill=linear(PAPER, PAPER_DARK)), *rules)
+    """Under the games' rows, the rule under them and the totals: paper, ruled at the pitch of a row (39), and a
+    deeper band at the foot for the totals."""
+    rules = [rect(12, 36 + 39 * k, 631, 1, PAPER_EDGE, fill_opacity=0.45) for k in range(5)]
+    return Picture(
+        655,
+        270,
+        paper(0, 0, 655, 270, radius=6, fill=linear(PAPER, PAPER_DARK)),
+        rect(2, 232, 651, 36, PAPER_DARK, 5, fill_opacity=0.8),
+        *rules,
+    )
 
 
 def result_line():
