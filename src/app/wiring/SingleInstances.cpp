@@ -21,7 +21,6 @@
 #include "room/signals/SessionSignals.h"
 #include "room/signals/ShellSignals.h"
 #include "room/view/account/SocialAuthentication.h"
-#include "room/view/tournament/TourSignals.h"
 
 namespace zelk::wiring {
 
@@ -67,7 +66,6 @@ void mapSingleInstances(Injector& injector) {
     injector.mapSingleton<LoadingProgress>();
     injector.mapSingleton<TourModel>();
     injector.mapSingleton<TourVOChangedSignal>();
-    injector.mapSingleton<TourJoinSignal>();
     injector.mapSingleton<KmSignal>();
     injector.mapSingleton<ShowHideButtonMainSignal>();
     injector.mapSingleton<ExchangedMoneyListVisibleChangedSignal>();
