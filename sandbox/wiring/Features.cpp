@@ -16,6 +16,7 @@
 #include "sandbox/features/ScoreKeeping.h"
 #include "sandbox/features/SignIn.h"
 #include "sandbox/features/TableCustoms.h"
+#include "sandbox/features/Tournaments.h"
 
 namespace zelk::sandbox {
 
@@ -37,6 +38,7 @@ void addFeatures(Sandbox& sandbox) {
     sandbox.add<TableCustoms>();
     sandbox.add<IdlePlayers>();
     sandbox.add<ScoreKeeping>();
+    sandbox.add<Tournaments>();
 }
 
 } // namespace zelk::sandbox
