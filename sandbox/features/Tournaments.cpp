@@ -114,7 +114,8 @@ void Tournaments::join(Peer& peer, const DataObject& params) {
     if (schedule_.kind == 2) {
         DataArray everyone;
         for (const int uid : waiting_)
-            for (const DataValue& value : DataArray{uid, sandbox_.accounts.find(uid)->name, sandbox_.accounts.find(uid)->coins()})
+            for (const DataValue& value :
+                 DataArray{uid, sandbox_.accounts.find(uid)->name, sandbox_.accounts.find(uid)->coins()})
                 everyone.add(value);
         sandbox_.game.push(account, u"tl"_s, {{u"v"_s, everyone}});
         tellCandidates({{u"v"_s, DataArray{account.uid, account.name, account.coins()}}}, account.uid);
@@ -228,7 +229,8 @@ void Tournaments::finish(Table& table) {
         winners << players[place]->uid;
     // The columns of the history name whoever played; the record names them in that order.
     IntList columns;
-    for (const auto& name : result.get<DataArray>(u"c"_s).value_or(DataArray()).get<QStringList>(0).value_or(QStringList()))
+    for (const auto& name :
+         result.get<DataArray>(u"c"_s).value_or(DataArray()).get<QStringList>(0).value_or(QStringList()))
         if (const Account* account = sandbox_.accounts.findByName(name))
             columns << account->uid;
     result.put(u"u"_s, winners);
@@ -240,7 +242,8 @@ void Tournaments::finish(Table& table) {
         Standing& standing = standings_[account->uid];
         standing.playing = false;
         const bool passed = winners.contains(account->uid);
-        const bool isEnd = schedule_.kind == 2 ? schedule_.finalStage == 5 : standing.lastRound + 1 >= schedule_.maxRound;
+        const bool isEnd =
+            schedule_.kind == 2 ? schedule_.finalStage == 5 : standing.lastRound + 1 >= schedule_.maxRound;
         standing.lastRound = passed && !isEnd ? standing.lastRound + 1 : 0;
         if (schedule_.kind == 2 && !passed)
             standing.hasPlace = false;

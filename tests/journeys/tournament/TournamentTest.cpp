@@ -26,8 +26,12 @@ qint64 serverNow() {
 struct Tournament : testing::Test {
     explicit Tournament(int kind = 0, const sandbox::NewAccount& player = JourneyOptions().player)
         : app({.begin = JourneyOptions::Begin::AtLogin, .player = player}) {
-        tournaments().schedule({.kind = kind, .openTime = serverNow() - 5, .closeTime = serverNow() + 3600,
-                                .period = 300, .duration = 60, .fee = 1000});
+        tournaments().schedule({.kind = kind,
+                                .openTime = serverNow() - 5,
+                                .closeTime = serverNow() + 3600,
+                                .period = 300,
+                                .duration = 60,
+                                .fee = 1000});
         app.signIn();
         app.waitUntil([&] { return app.sees<TourView>(); });
     }

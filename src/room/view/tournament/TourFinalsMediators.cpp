@@ -22,7 +22,10 @@ void TourFinalMediator::onRegister() {
             scene_->inBoard() && scene_->zone() == zone && scene_->room() == 0 && scene_->board() == view()->boardId;
         if (!isHere)
             scene_->joinBoardOnInvited(zone, 0, view()->boardId);
-        if (DisplayObject* finals = view()->parent())
+        DisplayObject* finals = view()->parent();
+        while (finals && !dynamic_cast<TourFinalsView*>(finals))
+            finals = finals->parent();
+        if (finals)
             modal_->hide(finals);
     });
 }

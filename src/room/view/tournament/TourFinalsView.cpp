@@ -7,16 +7,17 @@
 namespace zelk {
 
 TourFinalView::TourFinalView(const TourFinalVO& board) : boardId(board.boardID) {
-    frame->graphics().drawRoundRect({1, 1, WIDTH - 2, HEIGHT - 2}, 20, rgba(0xFFF6DC, 0.6),
+    frame->graphics().drawRoundRect({1, 1, WIDTH - 2, HEIGHT - 2}, 20, rgba(0x4A0C0A, 0.92),
                                     QPen(rgba(QZTheme::COLOR_BORDER), 2));
     for (qsizetype i = 0; i < board.names.size(); ++i) {
-        auto* name = addNew<TextField>(
-            TextFormat{.font = u"Avo"_s, .size = 13, .color = 0x3A1F10, .align = TextAlign::Center}, board.names[i]);
+        auto* name = names->addNew<TextField>(
+            TextFormat{.font = u"Avo"_s, .size = 13, .color = 0xFFF6DC, .align = TextAlign::Center}, board.names[i]);
         name->setPosition(0, 25 + 18 * static_cast<double>(i));
         name->setWidth(WIDTH);
         name->setMouseEnabled(false);
     }
     txtSpectatorCount->setHtmlText(QZMsg::join(QZMsg::TourSpecsCount, board.spectatorCount));
+    btnLookup->setScale(0.7);
     btnLookup->setPosition((WIDTH - btnLookup->width()) / 2, 125 - btnLookup->height() / 2);
 }
 
@@ -33,7 +34,7 @@ TourFinalsView::TourFinalsView(std::shared_ptr<const TourFinalListVO> vo)
         else
             card->setPosition(30 + static_cast<double>(i % 3) * (TourFinalView::WIDTH + 10),
                               50 + static_cast<double>(i / 3) * (TourFinalView::HEIGHT + 15));
-        addChild(card);
+        board->addChild(card);
         cards.push_back(card);
     }
     btnClose->setPosition((WIDTH - btnClose->width()) / 2, bot->y() + (bot->height() - btnClose->height()) / 2);

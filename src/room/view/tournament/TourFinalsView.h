@@ -16,13 +16,14 @@ public:
 
     const int boardId;
     Child<Shape> frame{this, {.z = -1}};
+    Child<Sprite> names{this};
     Child<TextField> txtTitle{this,
                               {.y = 4,
                                .width = WIDTH,
                                .css = "font=Avo;size=14;bold=true;color=0xA01A10;align=center",
                                .text = u"Thi Đình"_s}};
     Child<TextField> txtSpectatorCount{
-        this, {.y = 100, .width = WIDTH, .css = "font=Avo;size=12;color=0x472108;align=center"}};
+        this, {.y = 95, .width = WIDTH, .css = "font=Avo;size=12;color=0xE8D9B8;align=center"}};
     Child<QZButton> btnLookup{this, {.label = u"Chầu rìa"_s}};
 };
 
@@ -44,6 +45,8 @@ public:
                                 .css = "font=Avo;size=18;bold=true;color=0x472108;align=center",
                                 .text = u"Hiện tại không có phòng nào đang thi"_s}};
     Child<QZButton> btnClose{this, {.label = u"Đóng"_s}};
+    /// Holds the cards.
+    Child<Sprite> board{this, {.z = 1}};
     std::vector<TourFinalView*> cards;
 };
 
