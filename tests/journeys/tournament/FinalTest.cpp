@@ -90,6 +90,14 @@ TEST_F(Final, TheRegistrationRoomListsTheCandidatesAndTheirChat) {
     tap(room->btnClose);
     EXPECT_FALSE(sees<ThiDinhWaitingUsersView>());
     EXPECT_TRUE(tournaments().waiting().empty());
+
+    // The final's rules have no explanation of the terms, and more room for themselves.
+    tap(find<TourView>()->btnHelp);
+    const TourHelpView* help = find<TourHelpView>();
+    EXPECT_EQ(help->txtTitle->text(), u"QUY CHẾ THI ĐÌNH"_s);
+    EXPECT_FALSE(help->txtExplain->isShowing());
+    EXPECT_LE(help->content->textHeight(), help->content->height());
+    shot(u"TourHelpView-final"_s);
 }
 
 TEST(FinalChat, ALineTooSoonOrTooLongIsDropped) {

@@ -84,6 +84,7 @@ TEST_F(Tournament, ALeaverGivesUpHisPlaceAndATournamentThatClosedRefuses) {
     app.wait(0ms);
     app.tap(panel()->btnHelp);
     EXPECT_EQ(app.find<TourHelpView>()->txtTitle->text(), u"QUY CHẾ THI HƯƠNG"_s);
+    EXPECT_LE(app.find<TourHelpView>()->content->textHeight(), app.find<TourHelpView>()->content->height());
     app.shot(u"TourHelpView"_s);
     app.tap(app.find<TourHelpView>()->btnClose);
     app.scene().joinTour(TourJoinVO(4));

@@ -20,7 +20,7 @@ public:
     Child<TextField> txtTitle{this,
                               {.y = 4,
                                .width = WIDTH,
-                               .css = "font=Avo;size=14;bold=true;color=0xA01A10;align=center",
+                               .css = "font=Avo;size=14;bold=true;color=0xFFE9A3;align=center",
                                .text = u"Thi Đình"_s}};
     Child<TextField> txtSpectatorCount{
         this, {.y = 95, .width = WIDTH, .css = "font=Avo;size=12;color=0xE8D9B8;align=center"}};

@@ -25,7 +25,7 @@ TourHelpView::TourHelpView(int zone) : QZPopup(600, 500) {
     const int kind = std::clamp(zone - Consts::NORMAL_ZONES_COUNT, 0, 2);
     const QStringList words{u"HƯƠNG"_s, u"HỘI"_s, u"ĐÌNH"_s};
     txtTitle->setText(u"QUY CHẾ THI "_s + words[kind]);
-    content->setDefaultTextFormat({.font = u"Avo"_s, .size = 14, .color = 0x3A1F10});
+    content->setDefaultTextFormat({.font = u"Avo"_s, .size = 13, .color = 0x3A1F10});
     content->setWordWrap(true);
     content->setMouseEnabled(false);
     content->setHtmlText(QZMsg::TOURHELP.value(kind));
@@ -33,15 +33,15 @@ TourHelpView::TourHelpView(int zone) : QZPopup(600, 500) {
     txtExplain->setWordWrap(true);
     txtExplain->setHtmlText(QZMsg::TOURHELPEXPLAIN);
     const bool isFinal = kind == 2;
-    content->setHeight(isFinal ? 370 + 75 : 370);
+    content->setHeight(isFinal ? 410 + 75 : 410);
+    txtExplain->setHeight(60);
     txtExplain->setVisible(!isFinal);
-    txtExplain->setY(content->y() + 375);
+    txtExplain->setY(content->y() + 410);
     placeOnBottom(this, {btnDetail, btnClose}, 160 - btnDetail->width());
 }
 
-FindBoardView::FindBoardView() : QZPopup(290, 110) {
+FindBoardView::FindBoardView() : QZPopup(290, 110, 1.5) {
     txtTitle->setText(u"TÌM PHÒNG THI"_s);
-    txtId->setRestrict(u"0-9"_s);
     placeOnBottom(this, {btnOk, btnCancel}, 30);
 }
 

@@ -11,8 +11,8 @@ class TourHelpView : public QZPopup {
 public:
     explicit TourHelpView(int zone);
 
-    Child<TextField> content{this, {.x = 20, .y = 42, .width = 560, .height = 370}};
-    Child<TextField> txtExplain{this, {.x = 25, .width = 550, .height = 75}};
+    Child<TextField> content{this, {.x = 20, .y = 40, .width = 560}};
+    Child<TextField> txtExplain{this, {.x = 25, .width = 550}};
     Child<QZButton> btnDetail{this, {.label = u"Chi tiết"_s}};
     Child<QZButton> btnClose{this, {.label = u"Đóng"_s}};
 };
@@ -30,8 +30,8 @@ public:
                               .text = u"Nhập User ID để tìm phòng thi của người chơi"_s}};
     Child<TextField> lblUserId{
         this,
-        {.x = 20, .y = 74, .width = 80, .css = "font=Avo;size=15;bold=true;color=0x472108", .text = u"User ID:"_s}};
-    Child<NativeText> txtId{this, {.x = 100, .y = 66, .width = 170, .height = 34, .css = "size=17"}};
+        {.x = 20, .y = 72, .width = 80, .css = "font=Avo;size=13;bold=true;color=0x472108", .text = u"User ID:"_s}};
+    Child<NativeText> txtId{this, {.x = 90, .y = 64, .width = 180, .height = 30, .css = "size=15"}};
     Child<QZButton> btnOk{this, {.label = u"Tìm"_s}};
     Child<QZButton> btnCancel{this, {.label = u"Hủy"_s}};
 };
