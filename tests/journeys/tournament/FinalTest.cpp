@@ -70,6 +70,7 @@ TEST_F(Final, TheRegistrationRoomListsTheCandidatesAndTheirChat) {
     ThiDinhWaitingUsersView* room = find<ThiDinhWaitingUsersView>();
     waitUntil([&] { return findAll<ThiDinhWaitingUserView>(room).size() == 1; });
     EXPECT_TRUE(sees(u"Hiện đang có 1 thí sinh trong phòng báo danh."_s));
+    EXPECT_TRUE(platform.audio.playing().contains(u"sound/tour_wait.mp3"_s));
 
     sandbox::ScriptedUser lan(sandbox, {.name = u"Lan"_s, .coins = 900'000});
     lan.request(u"t"_s, {{u"z"_s, Byte(6)}});
@@ -89,6 +90,7 @@ TEST_F(Final, TheRegistrationRoomListsTheCandidatesAndTheirChat) {
     EXPECT_EQ(findAll<ThiDinhWaitingUserView>(room).size(), 1u);
     tap(room->btnClose);
     EXPECT_FALSE(sees<ThiDinhWaitingUsersView>());
+    EXPECT_FALSE(platform.audio.playing().contains(u"sound/tour_wait.mp3"_s));
     EXPECT_TRUE(tournaments().waiting().empty());
 
     // The final's rules have no explanation of the terms, and more room for themselves.

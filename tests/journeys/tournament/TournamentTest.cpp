@@ -48,6 +48,7 @@ TEST_F(Tournament, ThePanelInvitesAndTheSeatedTablePlaysByItselfToAResult) {
     EXPECT_TRUE(app.sees(u"để đóng tham gia thi"_s));
     EXPECT_TRUE(app.sees(u"Bạn chưa tham gia"_s));
     app.dismissDialog(u"Đã đến giờ Thi Hương."_s);
+    EXPECT_TRUE(app.platform.audio.played().contains(u"sound/mo_huong.mp3"_s));
 
     WaitingTourView* waiting = app.find<WaitingTourView>();
     app.wait(50s);
@@ -106,16 +107,19 @@ TEST(TournamentResult, EachLevelTellsWhoPassedAndWhoFailed) {
         IntList winners;
         QString text;
         int roundAfter;
+        /// Empty for none.
+        QString sound;
     };
     const Case cases[] = {
-        {4, 0, 0, {me}, u"đã đỗ Thi Hương  - Kỳ 1"_s, 1},
-        {5, 1, 0, {0}, u"Bạn đã trượt."_s, 0},
-        {5, 1, 2, {me}, u"đã đỗ Tiến Sỹ"_s, 0},
-        {6, 3, 1, {0, me}, u"đã đỗ Thi Đình vòng tứ kết"_s, 2},
-        {6, 3, 1, {0, 1, me}, u"dự bị vòng bán kết"_s, 2},
-        {6, 2, 0, {me}, u"Bạn đã hoàn thành kỳ thi."_s, 1},
+        {4, 0, 0, {me}, u"đã đỗ Thi Hương  - Kỳ 1"_s, 1, {}},
+        {5, 1, 0, {0}, u"Bạn đã trượt."_s, 0, u"tour_lose"_s},
+        {5, 1, 2, {me}, u"đã đỗ Tiến Sỹ"_s, 0, u"tour_win"_s},
+        {6, 3, 1, {0, me}, u"đã đỗ Thi Đình vòng tứ kết"_s, 2, u"tour_win"_s},
+        {6, 3, 1, {0, 1, me}, u"dự bị vòng bán kết"_s, 2, u"tour_lose"_s},
+        {6, 2, 0, {me}, u"Bạn đã hoàn thành kỳ thi."_s, 1, {}},
     };
-    for (const auto& [zone, stage, round, winners, text, roundAfter] : cases) {
+    for (const auto& [zone, stage, round, winners, text, roundAfter, sound] : cases) {
+        const qsizetype soundsBefore = app.platform.audio.played().size();
         tour.tourVO.zone = zone;
         tour.tourVO.maxRound = 3;
         tour.tourVO.lastRound = round;
@@ -128,6 +132,9 @@ TEST(TournamentResult, EachLevelTellsWhoPassedAndWhoFailed) {
         EXPECT_EQ(tour.round(), roundAfter) << text.toStdString();
         EXPECT_FALSE(tour.tourVO.playing);
         EXPECT_EQ(tour.tourVO.joinable, zone != 6);
+        app.wait(0ms);
+        const QStringList sounds = app.platform.audio.played().mid(soundsBefore);
+        EXPECT_EQ(sounds, sound.isEmpty() ? QStringList() : QStringList{u"sound/%1.mp3"_s.arg(sound)});
         app.tap(popup->btnClose);
     }
 }
