@@ -40,29 +40,28 @@ const QString WINDOWS =
     u"Trong giờ thi, cứ vài phút lại mở một lượt báo danh; hết lượt, các thí sinh đã báo danh được xếp bàn."_s;
 const QString RANDOM_ROOMS = u"Thí sinh được xếp ngẫu nhiên vào các phòng thi, mỗi phòng bốn người."_s;
 
+/// The first two levels differ only in who enters, the titles and the prizes.
+QString roundsPage(const QString& entrants, const QString& first, const QString& second, const QStringList& prizes) {
+    return page({.time = {OPENING_HOURS, WINDOWS},
+                 .entrants = {entrants},
+                 .format = {u"Thi "_s + red(u"3 kỳ"_s) + u", mỗi kỳ là một bài thi."_s, RANDOM_ROOMS,
+                            u"Mỗi phòng thi chỉ "_s + red(u"một người đỗ"_s) + u": người nhiều Điểm nhất."_s,
+                            u"Đỗ cả ba kỳ được danh hiệu "_s + red(first) +
+                                u"; người về nhì ở kỳ cuối được danh hiệu "_s + red(second) + u"."_s},
+                 .fee = u"Báo khi báo danh; chỉ bị trừ khi bạn được xếp bàn."_s,
+                 .balance = u"Số Bảo để vào khu thi, cộng với lệ phí."_s,
+                 .prizes = prizes});
+}
+
 } // namespace
 
 const QStringList TOURHELP{
-    page({.time = {OPENING_HOURS, WINDOWS},
-          .entrants = {u"Mọi người chơi có đủ Bảo để vào khu thi."_s},
-          .format = {u"Thi "_s + red(u"3 kỳ"_s) + u", mỗi kỳ là một bài thi."_s, RANDOM_ROOMS,
-                     u"Mỗi phòng thi chỉ "_s + red(u"một người đỗ"_s) + u": người nhiều Điểm nhất."_s,
-                     u"Đỗ cả ba kỳ được danh hiệu "_s + red(u"Cử Nhân"_s) +
-                         u"; người về nhì ở kỳ cuối được danh hiệu "_s + red(u"Tú Tài"_s) + u"."_s},
-          .fee = u"Báo khi báo danh; chỉ bị trừ khi bạn được xếp bàn."_s,
-          .balance = u"Số Bảo để vào khu thi, cộng với lệ phí."_s,
-          .prizes = {red(u"Cử Nhân"_s) + u": 500.000 Bảo và 100 Điểm xếp hạng, cùng quyền dự Thi Hội."_s,
-                     red(u"Tú Tài"_s) + u": 200.000 Bảo và 50 Điểm xếp hạng."_s}}),
-    page({.time = {OPENING_HOURS, WINDOWS},
-          .entrants = {u"Người chơi đã đỗ "_s + red(u"Cử Nhân"_s) + u" ở kỳ Thi Hương."_s},
-          .format = {u"Thi "_s + red(u"3 kỳ"_s) + u", mỗi kỳ là một bài thi."_s, RANDOM_ROOMS,
-                     u"Mỗi phòng thi chỉ "_s + red(u"một người đỗ"_s) + u": người nhiều Điểm nhất."_s,
-                     u"Đỗ cả ba kỳ được danh hiệu "_s + red(u"Tiến Sỹ"_s) +
-                         u"; người về nhì ở kỳ cuối được danh hiệu "_s + red(u"Phó Bảng"_s) + u"."_s},
-          .fee = u"Báo khi báo danh; chỉ bị trừ khi bạn được xếp bàn."_s,
-          .balance = u"Số Bảo để vào khu thi, cộng với lệ phí."_s,
-          .prizes = {red(u"Tiến Sỹ"_s) + u": 2.000.000 Bảo và 300 Điểm xếp hạng, cùng suất dự Thi Đình."_s,
-                     red(u"Phó Bảng"_s) + u": 800.000 Bảo và 150 Điểm xếp hạng."_s}}),
+    roundsPage(u"Mọi người chơi có đủ Bảo để vào khu thi."_s, u"Cử Nhân"_s, u"Tú Tài"_s,
+               {red(u"Cử Nhân"_s) + u": 500.000 Bảo và 100 Điểm xếp hạng, cùng quyền dự Thi Hội."_s,
+                red(u"Tú Tài"_s) + u": 200.000 Bảo và 50 Điểm xếp hạng."_s}),
+    roundsPage(u"Người chơi đã đỗ "_s + red(u"Cử Nhân"_s) + u" ở kỳ Thi Hương."_s, u"Tiến Sỹ"_s, u"Phó Bảng"_s,
+               {red(u"Tiến Sỹ"_s) + u": 2.000.000 Bảo và 300 Điểm xếp hạng, cùng suất dự Thi Đình."_s,
+                red(u"Phó Bảng"_s) + u": 800.000 Bảo và 150 Điểm xếp hạng."_s}),
     page({.time = {u"Theo lịch của ban tổ chức, báo trước trên bảng thi."_s,
                    u"Thí sinh vào "_s + red(u"phòng báo danh"_s) + u" trước giờ xếp bàn và chờ ở đó."_s},
           .entrants = {u"Người chơi có suất Thi Đình, tức là đã đỗ "_s + red(u"Tiến Sỹ"_s) + u"."_s},

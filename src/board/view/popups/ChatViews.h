@@ -11,12 +11,14 @@ namespace zelk {
 /// The table's chat button, with the count of lines that came while the panel was shut.
 class BtnChatView : public Sprite {
 public:
+    static constexpr Art BtnShowChat{"table/btn_chat"};
+
     BtnChatView();
 
     /// Shows the count, or nothing at 0.
     void showCount(int count);
 
-    Child<SimpleButton> btnChat{this, Art{"table/btn_chat"}};
+    Child<SimpleButton> btnChat{this, BtnShowChat};
     Child<Bitmap> chatCounterBg{this, Art{"kit/chat_counter_bg"}, {.z = 1}};
     Child<TextField> chatCounterTF{
         this, {.z = 1, .width = 35, .css = "font=Avo;size=17;bold=true;color=0xFFFFFF;align=center", .text = u"0"_s}};

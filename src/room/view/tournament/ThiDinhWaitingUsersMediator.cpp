@@ -48,7 +48,7 @@ void ThiDinhWaitingUsersMediator::onRegister() {
         addClickListener(view()->btnXep, &ThiDinhWaitingUsersMediator::arrange);
         addClickListener(view()->btnSelectAll, &ThiDinhWaitingUsersMediator::toggleSelectAll);
     }
-    ticksLeft_ = static_cast<int>(std::max<qint64>(remainTime(), 1));
+    ticksLeft_ = static_cast<int>(std::max<qint64>(getRemainTime(), 1));
     timer_ = scheduler().every(this, 1s, &ThiDinhWaitingUsersMediator::onTimer);
 
     mcChat_ =
@@ -91,18 +91,18 @@ void ThiDinhWaitingUsersMediator::onRemove() {
     sound_->close();
 }
 
-qint64 ThiDinhWaitingUsersMediator::remainTime() const {
+qint64 ThiDinhWaitingUsersMediator::getRemainTime() const {
     return TourClock::remainTime(tour_->tourVO, ldr_->serverTime());
 }
 
 QString ThiDinhWaitingUsersMediator::statusText() const {
-    return QZMsg::join(QZMsg::TourDinhWaiting, numUser_, QZUtils::getSecondStr(remainTime()));
+    return QZMsg::join(QZMsg::TourDinhWaiting, numUser_, QZUtils::getSecondStr(getRemainTime()));
 }
 
 void ThiDinhWaitingUsersMediator::onTimer() {
     const qint64 now = ldr_->serverTime();
     const TourVO& tour = tour_->tourVO;
-    if (tour.openTime < now && now < tour.closeTime && remainTime() > 0)
+    if (tour.openTime < now && now < tour.closeTime && getRemainTime() > 0)
         view()->status->setText(statusText());
     else
         return close();

@@ -34,7 +34,7 @@ public:
 private:
     void onRegister() override;
     void onRemove() override;
-    qint64 remainTime() const;
+    qint64 getRemainTime() const;
     void onTimer();
     QString statusText() const;
     void onView(const WaitingUsersVO& list);

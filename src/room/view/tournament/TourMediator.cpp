@@ -56,8 +56,7 @@ void TourMediator::onRegister() {
 void TourMediator::onRemove() {
     timer_.cancel();
     delayedPrompt_.cancel();
-    if (sound_)
-        sound_->close();
+    closeSound();
 }
 
 qint64 TourMediator::now() const {
@@ -140,10 +139,14 @@ void TourMediator::updateView() {
     v->txtLocation->setText(tourModel_->name() + round);
     if (tour().playing)
         v->btnJoin->setEnabled(true);
-    if (tour().zone != v->zone) {
-        v->showLogo(tour().zone - Consts::NORMAL_ZONES_COUNT);
-        v->zone = tour().zone;
-    }
+    updateLogo();
+}
+
+void TourMediator::updateLogo() {
+    if (tour().zone == view()->zone)
+        return;
+    view()->showLogo(tour().zone - Consts::NORMAL_ZONES_COUNT);
+    view()->zone = tour().zone;
 }
 
 QString TourMediator::statusLine() const {
@@ -214,17 +217,25 @@ void TourMediator::onBtnJoinClick() {
     const bool isMod = QZUtils::isMod(ldr_->userVO->uid);
     if (isFinalLevel()) {
         if (isMod || !tour().joinable || (!tour().playing && phase() >= tour().duration))
-            return connection_->sendExtRequest(QZExtCmd::GetTourFinals);
+            return getTourFinals();
         return join();
     }
     if (isMod)
-        return modal_->show(make<FindBoardView>(), mediatorMap());
+        return findBoardByUid();
     if (tour().playing || tourModel_->round() > 0)
         return join();
     if (!me_->checkJoinZone(tourModel_->zone()))
         return;
     dialog_->show(QZMsg::join(QZMsg::TourFeeConfirm, tourModel_->name(), QZUtils::insertCommas(tour().tourFee)),
                   Dialog::DEFAULT_TITLE, {QString(JOIN), u"Bỏ qua"_s}, {this, &TourMediator::onTourJoinReply});
+}
+
+void TourMediator::getTourFinals() {
+    connection_->sendExtRequest(QZExtCmd::GetTourFinals);
+}
+
+void TourMediator::findBoardByUid() {
+    modal_->show(make<FindBoardView>(), mediatorMap());
 }
 
 void TourMediator::onSceneChanged() {
@@ -239,7 +250,12 @@ void TourMediator::loadSound() {
     sound_ =
         platform().audio->load(u"%1/sound/%2.mp3"_s.arg(QString(Consts::BASE_URL), QString(OPENING_SOUNDS.at(kind))));
     sound_->loaded.add(this, &TourMediator::playSound);
-    sound_->failed.add(this, [this] { sound_->close(); });
+    sound_->failed.add(this, &TourMediator::closeSound);
+}
+
+void TourMediator::closeSound() {
+    if (sound_)
+        sound_->close();
 }
 
 void TourMediator::playSound() {

@@ -45,8 +45,12 @@ private:
     void onBtnJoinClick();
     void join();
     void onSceneChanged();
+    void getTourFinals();
+    void findBoardByUid();
+    void updateLogo();
     void loadSound();
     void playSound();
+    void closeSound();
 
     Inject<TourModel> tourModel_;
     Inject<LdrModel> ldr_;

@@ -27,7 +27,7 @@ void WaitingTourMediator::updateView() {
         close();
 }
 
-void WaitingTourMediator::onClose() {
+void WaitingTourMediator::onCancel() {
     connection_->sendExtRequest(QZExtCmd::LeaveTour);
     scene_->cancelJoin();
     close();

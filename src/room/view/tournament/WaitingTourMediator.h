@@ -17,7 +17,9 @@ public:
 
 private:
     void onRegister() override;
-    void onClose() override;
+    void onClose() override { onCancel(); }
+    /// Gives up the place.
+    void onCancel();
     void updateView();
 
     Inject<IConnectionService> connection_;
