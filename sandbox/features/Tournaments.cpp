@@ -40,7 +40,25 @@ Tournaments::Tournaments(Sandbox& sandbox) : Feature(sandbox), points_(sandbox.a
         if (running_.contains(&table))
             scheduler().after(this, Dealer::SUMMARY_TIME + 1s, [this, &table] { onGameEnded(table); });
     });
+    sandbox.game.left.add(this, [this](Peer&, Room& room) {
+        for (const Table* table : running_)
+            if (&table->room() == &room)
+                return onLeft(*sandbox_.tables.find(table->place()));
+    });
     scheduler().every(this, 1s, &Tournaments::onTick);
+}
+
+// Whoever is left alone at a tournament's table has failed.
+void Tournaments::onLeft(Table& table) {
+    const std::vector<Peer*> players = table.players();
+    if (players.size() > 1)
+        return;
+    running_.erase(&table);
+    for (Peer* last : players) {
+        standings_[last->account.uid] = {.hasPlace = schedule_.kind != 2};
+        sandbox_.game.pushError(last->account, ExtError::TourAllLeft);
+        sandbox_.game.leaveRoom(*last);
+    }
 }
 
 int Tournaments::zone() const {
@@ -196,7 +214,7 @@ void Tournaments::seat(const std::vector<Peer*>& people) {
             table.admit(person);
             table.seat(person);
         }
-        while (table.players().size() < Table::SEATS)
+        while (schedule_.fillWithBots && table.players().size() < Table::SEATS)
             sandbox_.feature<Bots>().addTo(table);
         scheduler().after(this, TABLE_START, [&table] { table.dealer().deal(); });
     }

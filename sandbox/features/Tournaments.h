@@ -32,6 +32,8 @@ public:
         int games = 1;
         /// Fewer people than this waiting at a seating are sent away.
         int minPeople = 1;
+        /// Bots take the seats that the people leave free.
+        bool fillWithBots = true;
     };
 
     /// What a player has done in the tournament.
@@ -82,6 +84,7 @@ private:
     void onTick();
     void seat(const std::vector<Peer*>& people);
     void onGameEnded(Table& table);
+    void onLeft(Table& table);
     void finish(Table& table);
     void listFinals(Peer& peer);
     void tellCandidates(const DataObject& change, int except);

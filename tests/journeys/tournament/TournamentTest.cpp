@@ -93,6 +93,32 @@ TEST_F(Tournament, ALeaverGivesUpHisPlaceAndATournamentThatClosedRefuses) {
     app.dismissDialog(u"Khoa thi đã đóng"_s);
 }
 
+TEST_F(Tournament, TooFewToSeatAreToldToComeBackAndTheLastOneLeftFails) {
+    Tournaments::Schedule schedule = tournaments().current();
+    schedule.minPeople = 2;
+    tournaments().schedule(schedule);
+    app.wait(0ms);
+    app.dismissDialog(u"Đã đến giờ Thi Hương."_s);
+    tournaments().seatNow();
+    app.waitUntil([&] { return app.sees(u"thiếu chân"_s); });
+    app.dismissDialog(u"Bạn chưa được xếp bàn vì thiếu chân."_s);
+    EXPECT_FALSE(app.scene().isJoining());
+
+    schedule.minPeople = 1;
+    schedule.fillWithBots = false;
+    tournaments().schedule(schedule);
+    app.wait(0ms);
+    app.dismissDialog(u"Đã đến giờ Thi Hương."_s);
+    sandbox::ScriptedUser lan(app.sandbox, {.name = u"Lan"_s, .coins = 900'000});
+    lan.request(u"t"_s, {{u"z"_s, Byte(4)}});
+    tournaments().seatNow();
+    app.waitUntil([&] { return app.sees<BoardView>(); });
+    lan.leave();
+    app.waitUntil([&] { return app.sees(u"Bạn bị trượt vì tất cả người chơi thoát hết."_s); });
+    EXPECT_FALSE(app.get<TourModel>()->tourVO.playing);
+    EXPECT_EQ(app.get<TourModel>()->round(), 0);
+}
+
 TEST(TournamentResult, EachLevelTellsWhoPassedAndWhoFailed) {
     Journey app;
     TourModel& tour = *app.get<TourModel>();
