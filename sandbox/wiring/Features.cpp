@@ -11,9 +11,11 @@
 #include "sandbox/features/Invitations.h"
 #include "sandbox/features/Joining.h"
 #include "sandbox/features/Lobby.h"
+#include "sandbox/features/Notices.h"
 #include "sandbox/features/Playing.h"
 #include "sandbox/features/Profiles.h"
 #include "sandbox/features/ScoreKeeping.h"
+#include "sandbox/features/Rankings.h"
 #include "sandbox/features/SignIn.h"
 #include "sandbox/features/TableCustoms.h"
 #include "sandbox/features/Tournaments.h"
@@ -39,6 +41,8 @@ void addFeatures(Sandbox& sandbox) {
     sandbox.add<IdlePlayers>();
     sandbox.add<ScoreKeeping>();
     sandbox.add<Tournaments>();
+    sandbox.add<Rankings>();
+    sandbox.add<Notices>();
 }
 
 } // namespace zelk::sandbox

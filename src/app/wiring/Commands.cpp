@@ -15,6 +15,8 @@
 #include "room/signals/SessionSignals.h"
 #include "room/view/tournament/TourCommands.h"
 #include "room/view/tournament/TourSignals.h"
+#include "room/view/invitation/InvitedCommand.h"
+#include "room/view/quickjoin/NotResumeCommand.h"
 
 namespace zelk::wiring {
 
@@ -51,6 +53,8 @@ void mapEventCommands(CommandMap& commands) {
     commands.mapEvent<PlayingAnotherAppCommand>(QZExtEvent::PlayingInAnotherApp);
     commands.mapEvent<GamesResultCmd>(QZExtEvent::GamesResult);
     commands.mapEvent<TourFinalListCommand>(QZExtEvent::TourFinalList);
+    commands.mapEvent<NotResumeCommand>(QZExtEvent::NotResume);
+    commands.mapEvent<InvitedCommand>(QZExtEvent::Invite);
 }
 
 void mapSignalCommands(CommandMap& commands) {

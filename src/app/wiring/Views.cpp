@@ -10,6 +10,11 @@
 #include "room/components/AvatarView.h"
 #include "room/view/account/LoginMediator.h"
 #include "room/view/account/RegisterMediator.h"
+#include "room/view/invitation/InvitedMediator.h"
+#include "room/view/notice/BigNoticeMediator.h"
+#include "room/view/notice/NoticeBoardMediator.h"
+#include "room/view/quickjoin/QuickJoinSettingMediator.h"
+#include "room/view/ranking/TopMediator.h"
 #include "room/view/room/AskPassMediator.h"
 #include "room/view/room/BoardThumbMediator.h"
 #include "room/view/room/RoomMediator.h"
@@ -24,6 +29,8 @@
 #include "room/view/tournament/TourHelpMediators.h"
 #include "room/view/tournament/TourMediator.h"
 #include "room/view/tournament/WaitingTourMediator.h"
+#include "room/view/tutorial/HelpViews.h"
+#include "room/view/tutorial/TutorialMediator.h"
 #include "room/view/zones/ZoneMediator.h"
 #include "room/view/zones/ZonesMediator.h"
 
@@ -50,6 +57,15 @@ void mapViews(MediatorMap& mediators) {
     mediators.mapView<TourFinalView, TourFinalMediator>();
     mediators.mapView<TourHelpView, TourHelpMediator>();
     mediators.mapView<FindBoardView, FindBoardMediator>();
+    mediators.mapView<QuickJoinSettingView, QuickJoinSettingMediator>();
+    mediators.mapView<InvitedView, InvitedMediator>();
+    mediators.mapView<TopView, TopMediator>();
+    mediators.mapView<BigNoticeView, BigNoticeMediator>();
+    mediators.mapView<NoticeBoardView, NoticeBoardMediator>();
+    mediators.mapView<NoticeDetailView, NoticeDetailMediator>();
+    mediators.mapView<TutorialView, TutorialMediator>();
+    mediators.mapView<LuatChoiView, LuatChoiMediator>();
+    mediators.mapView<ShowInfoLevel, ShowInfoLevelMediator>();
 
     // The account and the missions
     mediators.mapView<LoginView, LoginMediator>();
