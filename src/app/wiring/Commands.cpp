@@ -13,10 +13,10 @@
 #include "room/model/vo/InitGameVO.h"
 #include "room/signals/SceneSignals.h"
 #include "room/signals/SessionSignals.h"
-#include "room/view/tournament/TourCommands.h"
-#include "room/view/tournament/TourSignals.h"
 #include "room/view/invitation/InvitedCommand.h"
 #include "room/view/quickjoin/NotResumeCommand.h"
+#include "room/view/tournament/TourCommands.h"
+#include "room/view/tournament/TourSignals.h"
 
 namespace zelk::wiring {
 
