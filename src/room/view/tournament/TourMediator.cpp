@@ -46,6 +46,7 @@ QString highlighted(const QString& text) {
 } // namespace
 
 void TourMediator::onRegister() {
+    view()->onJoinReply = {this, &TourMediator::onTourJoinReply};
     addClickListener(view()->btnJoin, &TourMediator::onBtnJoinClick);
     addClickListener(view()->btnHelp, [this] { modal_->show(make<TourHelpView>(tourModel_->zone()), mediatorMap()); });
     addToSignal(tourVOChanged_, [this] { onTourVOChanged(); });
@@ -197,11 +198,19 @@ void TourMediator::onTourOpen() {
 
 void TourMediator::askJoinTour(const QString& text) {
     if (!scene_->inRoom() && !scene_->inBoard())
-        dialog_->show(text, Dialog::DEFAULT_TITLE, {QString(JOIN), u"Để sau"_s},
-                      {this, &TourMediator::onTourJoinReply});
+        dialog_->show(text, Dialog::DEFAULT_TITLE, {QString(JOIN), u"Để sau"_s}, answerToCurrentPanel());
     playNow_ = true;
     loadSound();
     playSound();
+}
+
+// A new announcement may replace the panel while the question is open: the answer goes to the panel of the moment.
+Callback<bool> TourMediator::answerToCurrentPanel() {
+    return {eventDispatcher(), [root = contextView()](bool yes) {
+                for (const Ref<DisplayObject>& child : root->children())
+                    if (auto* panel = dynamic_cast<TourView*>(child.get()); panel && panel->onJoinReply)
+                        panel->onJoinReply(yes);
+            }};
 }
 
 void TourMediator::onTourJoinReply(bool yes) {

@@ -42,6 +42,7 @@ private:
     void onTourOpen();
     void askJoinTour(const QString& text);
     void onTourJoinReply(bool yes);
+    Callback<bool> answerToCurrentPanel();
     void onBtnJoinClick();
     void join();
     void onSceneChanged();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/QZPopup.h"
+#include "platform/events/Callback.h"
 #include "platform/display/SimpleButton.h"
 #include "room/view/tournament/QZButton.h"
 
@@ -29,6 +30,8 @@ public:
     Child<QZButton> btnJoin{this, {.label = u"Tham gia"_s}};
     Child<TextField> txtLocation{this, {.width = 400, .css = "font=Avo;size=16;bold=true;color=0xFFE9A3"}};
     int zone = 0;
+    /// Takes the answer to the panel's question; its mediator sets it.
+    Callback<bool> onJoinReply;
 };
 
 } // namespace zelk
