@@ -112,5 +112,29 @@ TEST(ScoreKeeping, KeepsScoreOverSeveralGamesAndShowsTheHistory) {
     EXPECT_FALSE(app.sees<GamesResultView>());
 }
 
+TEST(ScoreKeeping, WhenAPlayerHasLeftTheOwnerChoosesHowTheScoresGoOn) {
+    TableJourney app({.guests = 2, .seed = 6, .settings = {.mode = TableSettings::Mode::KeepScores}});
+    ASSERT_NO_FATAL_FAILURE(playOneGame(app));
+    app.guests[1].leave();
+    app.wait(0ms);
+    const std::size_t deals = app.sandbox.game.wiretap.requests(u"a"_s).size();
+
+    app.tap(app.boardView()->btnStart);
+    CalcScoreHisSelectView* choice = app.find<CalcScoreHisSelectView>();
+    EXPECT_TRUE(choice->continueMode->isSelected());
+    app.shot(u"CalcScoreHisSelectView"_s);
+    app.tap(choice->btnClose);
+    EXPECT_EQ(app.sandbox.game.wiretap.requests(u"a"_s).size(), deals);
+    EXPECT_TRUE(app.boardView()->btnStart->isShowing());
+
+    app.tap(app.boardView()->btnStart);
+    choice = app.find<CalcScoreHisSelectView>();
+    app.tap(choice->newMode);
+    app.tap(choice->btnChia);
+    EXPECT_EQ(app.sandbox.game.wiretap.requests(u"a"_s).back(), (DataObject{{u"m"_s, Byte(2)}}));
+    EXPECT_FALSE(app.sees<CalcScoreHisSelectView>());
+    EXPECT_FALSE(app.boardView()->btnStart->isShowing());
+}
+
 } // namespace
 } // namespace zelk

@@ -76,9 +76,17 @@ TEST_F(Tournament, ThePanelInvitesAndTheSeatedTablePlaysByItselfToAResult) {
 TEST_F(Tournament, ALeaverGivesUpHisPlaceAndATournamentThatClosedRefuses) {
     // A new announcement replaces the panel while its question is open; the answer goes to the new one.
     const Tournaments::Schedule& now = tournaments().current();
-    app.push(u"tc"_s, {{u"t"_s, Byte(0)}, {u"j"_s, true}, {u"o"_s, int(now.openTime)}, {u"c"_s, int(now.closeTime)},
-                       {u"p"_s, now.period}, {u"d"_s, now.duration}, {u"r"_s, Byte(0)}, {u"f"_s, now.fee},
-                       {u"e"_s, now.duration + 600}, {u"g"_s, false}, {u"m"_s, Byte(3)}});
+    app.push(u"tc"_s, {{u"t"_s, Byte(0)},
+                       {u"j"_s, true},
+                       {u"o"_s, int(now.openTime)},
+                       {u"c"_s, int(now.closeTime)},
+                       {u"p"_s, now.period},
+                       {u"d"_s, now.duration},
+                       {u"r"_s, Byte(0)},
+                       {u"f"_s, now.fee},
+                       {u"e"_s, now.duration + 600},
+                       {u"g"_s, false},
+                       {u"m"_s, Byte(3)}});
     EXPECT_EQ(app.findAll<TourView>().size(), 1u);
     app.dismissDialog(u"Đã đến giờ Thi Hương."_s);
     app.shot(u"TourView-waiting"_s);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "components/QZPopup.h"
-#include "platform/events/Callback.h"
 #include "platform/display/SimpleButton.h"
+#include "platform/events/Callback.h"
 #include "room/view/tournament/QZButton.h"
 
 namespace zelk {
