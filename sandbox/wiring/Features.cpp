@@ -3,6 +3,7 @@
 #include "sandbox/features/Avatars.h"
 #include "sandbox/features/Bots.h"
 #include "sandbox/features/ClientUpkeep.h"
+#include "sandbox/features/CoinLogs.h"
 #include "sandbox/features/Crowd.h"
 #include "sandbox/features/FreeCoins.h"
 #include "sandbox/features/Friends.h"
@@ -12,6 +13,7 @@
 #include "sandbox/features/Joining.h"
 #include "sandbox/features/Lobby.h"
 #include "sandbox/features/Notices.h"
+#include "sandbox/features/Payments.h"
 #include "sandbox/features/Playing.h"
 #include "sandbox/features/Profiles.h"
 #include "sandbox/features/Rankings.h"
@@ -19,6 +21,7 @@
 #include "sandbox/features/SignIn.h"
 #include "sandbox/features/TableCustoms.h"
 #include "sandbox/features/Tournaments.h"
+#include "sandbox/features/Transfers.h"
 
 namespace zelk::sandbox {
 
@@ -41,6 +44,9 @@ void addFeatures(Sandbox& sandbox) {
     sandbox.add<IdlePlayers>();
     sandbox.add<ScoreKeeping>();
     sandbox.add<Tournaments>();
+    sandbox.add<Payments>();
+    sandbox.add<Transfers>();
+    sandbox.add<CoinLogs>();
     sandbox.add<Rankings>();
     sandbox.add<Notices>();
 }

@@ -1,5 +1,6 @@
 #include "app/wiring/Wiring.h"
 #include "board/view/popups/GamesResultMediator.h"
+#include "exchangedmoney/OpenExchangedMoneyList.h"
 #include "framework/QZExtEvent.h"
 #include "platform/injection/CommandMap.h"
 #include "room/controller/ConnectionTroubleCommands.h"
@@ -14,6 +15,7 @@
 #include "room/signals/SceneSignals.h"
 #include "room/signals/SessionSignals.h"
 #include "room/view/invitation/InvitedCommand.h"
+#include "room/view/payment/WalletPayCommand.h"
 #include "room/view/quickjoin/NotResumeCommand.h"
 #include "room/view/tournament/TourCommands.h"
 #include "room/view/tournament/TourSignals.h"
@@ -66,6 +68,8 @@ void mapSignalCommands(CommandMap& commands) {
 
     // The screens
     commands.mapSignalClass<TourJoinSignal, TourJoinCmd>();
+    commands.mapSignalClass<PayViaWalletSignal, WalletPayCommand>();
+    commands.mapSignalClass<OpenExchangedMoneyListSignal, OpenExchangedMoneyListCommand>();
 }
 
 } // namespace zelk::wiring
