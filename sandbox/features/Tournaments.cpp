@@ -23,10 +23,6 @@ void Tournaments::Points::pay(Account& account, Coins amount, const QString&) {
 }
 
 Tournaments::Tournaments(Sandbox& sandbox) : Feature(sandbox), points_(sandbox.accounts) {
-    // Under `./run` the first seating window opens a minute after the start.
-    const qint64 start = scheduler().epochMillis() / 1000;
-    schedule_ = {.openTime = start + 60, .closeTime = start + 6 * 3600};
-
     sandbox.game.onCommand(u"t"_s, std::bind_front(&Tournaments::join, this));
     sandbox.game.onCommand(u"v"_s, [this](Peer& peer, const DataObject&) { leave(peer); });
     sandbox.game.onCommand(u"ta"_s, std::bind_front(&Tournaments::arrange, this));
@@ -73,7 +69,13 @@ qint64 Tournaments::phase() const {
     return (now() - schedule_.openTime) % std::max(schedule_.period, 1);
 }
 
+void Tournaments::openSoon() {
+    const qint64 start = now();
+    schedule({.openTime = start + 60, .closeTime = start + 6 * 3600});
+}
+
 void Tournaments::schedule(const Schedule& schedule) {
+    isHeld_ = true;
     schedule_ = schedule;
     waiting_.clear();
     lastPhase_ = -1;
@@ -110,13 +112,15 @@ DataObject Tournaments::record(const Account& account) const {
 }
 
 void Tournaments::tell(const Account& account) {
+    if (!isHeld_)
+        return;
     sandbox_.game.push(account, u"tc"_s, record(account));
 }
 
 void Tournaments::join(Peer& peer, const DataObject& params) {
     const int wanted = params.require<Byte>(u"z"_s);
     Account& account = peer.account;
-    if (wanted != zone() || now() < schedule_.openTime || now() >= schedule_.closeTime)
+    if (!isHeld_ || wanted != zone() || now() < schedule_.openTime || now() >= schedule_.closeTime)
         return sandbox_.game.pushError(account, ExtError::TourClosed);
     if (standing(account).playing) {
         // Back to the table that the player left while it played.
@@ -168,7 +172,7 @@ void Tournaments::arrange(Peer& peer, const DataObject& params) {
 }
 
 void Tournaments::onTick() {
-    if (now() < schedule_.openTime || now() >= schedule_.closeTime)
+    if (!isHeld_ || now() < schedule_.openTime || now() >= schedule_.closeTime)
         return;
     const qint64 at = phase();
     const bool closes = lastPhase_ >= 0 && lastPhase_ < schedule_.duration && at >= schedule_.duration;

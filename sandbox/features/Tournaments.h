@@ -46,8 +46,10 @@ public:
 
     explicit Tournaments(Sandbox& sandbox);
 
-    /// Replaces the tournament, and tells everyone.
+    /// Replaces the tournament, and tells everyone. Until the first, no tournament is held.
     void schedule(const Schedule& schedule);
+    /// The first level, its first seating window opening a minute from now, for two minutes every five.
+    void openSoon();
     const Schedule& current() const { return schedule_; }
     Standing& standing(const Account& account) { return standings_[account.uid]; }
     /// Those who wait for the next seating.
@@ -89,6 +91,7 @@ private:
     void listFinals(Peer& peer);
     void tellCandidates(const DataObject& change, int except);
 
+    bool isHeld_ = false;
     Schedule schedule_;
     std::map<int, Standing> standings_;
     std::vector<int> waiting_;

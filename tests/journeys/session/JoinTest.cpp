@@ -105,7 +105,6 @@ TEST_F(Join, EachServerErrorIsToldAndMostEndTheJoin) {
         {11, u"Không thể mời"_s, false},         {13, u"Bạn bị trượt"_s, true},
     };
     app.get<TourModel>()->tourVO.period = 151;
-    app.get<TourModel>()->tourVO.duration = 1;
     app.get<TourModel>()->tourVO.lastRound = 2;
     for (const auto& [reason, text, endsJoin] : cases) {
         app.scene().cancelJoin();
