@@ -9,7 +9,9 @@
 #include "sandbox/features/GameData.h"
 #include "sandbox/features/Invitations.h"
 #include "sandbox/features/Joining.h"
+#include "sandbox/features/Loans.h"
 #include "sandbox/features/Lobby.h"
+#include "sandbox/features/Missions.h"
 #include "sandbox/features/Playing.h"
 #include "sandbox/features/Profiles.h"
 #include "sandbox/features/SignIn.h"
@@ -31,6 +33,8 @@ void addFeatures(Sandbox& sandbox) {
     sandbox.add<Joining>();
     sandbox.add<Playing>();
     sandbox.add<Friends>();
+    sandbox.add<Loans>();
+    sandbox.add<Missions>();
 }
 
 } // namespace zelk::sandbox

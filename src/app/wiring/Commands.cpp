@@ -1,4 +1,5 @@
 #include "app/wiring/Wiring.h"
+#include "board/view/ShareDialog.h"
 #include "framework/QZExtEvent.h"
 #include "platform/injection/CommandMap.h"
 #include "room/controller/ConnectionTroubleCommands.h"
@@ -10,8 +11,10 @@
 #include "room/controller/SessionCommands.h"
 #include "room/model/vo/BoardID.h"
 #include "room/model/vo/InitGameVO.h"
+#include "room/signals/PlayerSignals.h"
 #include "room/signals/SceneSignals.h"
 #include "room/signals/SessionSignals.h"
+#include "room/view/profile/ViewUserDetailCommand.h"
 
 namespace zelk::wiring {
 
@@ -56,6 +59,8 @@ void mapSignalCommands(CommandMap& commands) {
     commands.mapSignalClass<StartupSignal, StartupCommand>();
 
     // The screens
+    commands.mapSignalClass<ViewUserDetailSignal, ViewUserDetailCommand>();
+    commands.mapSignalClass<FbShareSignal, FbShareCmd>();
 }
 
 } // namespace zelk::wiring

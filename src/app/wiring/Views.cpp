@@ -4,11 +4,20 @@
 #include "friend/view/FriendChatView.h"
 #include "friend/view/FriendListView.h"
 #include "friend/view/RequestFriendListView.h"
+#include "mission/DailyTasksView.h"
+#include "mission/FixMissionView.h"
+#include "mission/MissionPopup.h"
 #include "platform/injection/MediatorMap.h"
 #include "platform/injection/ViewMap.h"
 #include "room/components/AvatarView.h"
 #include "room/view/account/LoginMediator.h"
 #include "room/view/account/RegisterMediator.h"
+#include "room/view/profile/AvatarEditView.h"
+#include "room/view/profile/ChangePassView.h"
+#include "room/view/profile/GenderChoiceView.h"
+#include "room/view/profile/ImagePickerChoiceView.h"
+#include "room/view/profile/ReportView.h"
+#include "room/view/profile/UserDetailView.h"
 #include "room/view/room/AskPassMediator.h"
 #include "room/view/room/BoardThumbMediator.h"
 #include "room/view/room/RoomMediator.h"
@@ -41,6 +50,20 @@ void mapViews(MediatorMap& mediators) {
     // The account and the missions
     mediators.mapView<LoginView, LoginMediator>();
     mediators.mapView<RegisterFormView, RegisterMediator>();
+    mediators.mapView<UserDetailView, UserDetailMediator>();
+    mediators.mapView<ImagePickerChoiceView, ImagePickerChoiceMediator>();
+    mediators.mapView<AvatarEditView, AvatarEditMediator>();
+    mediators.mapView<ChangePassView, ChangePassMediator>();
+    mediators.mapView<GenderChoiceView, GenderChoiceMediator>();
+    mediators.mapView<ReportView, ReportMediator>();
+    mediators.mapView<MissionPopup, MissionMediator>();
+    mediators.mapView<DailyTasksView, DailyTasksMediator>();
+    mediators.mapView<DailyTaskItemDayView, DailyTaskItemDayMediator>();
+    mediators.mapView<DailyTaskItemWeekView, DailyTaskItemWeekMediator>();
+    mediators.mapView<FixMissionView, FixMissionMediator>();
+    mediators.mapView<FixMissionItem, FixMissionItemMediator>();
+    mediators.mapView<UpdateFixMissionView, UpdateFixMissionMediator>();
+    mediators.mapView<VerifyPhoneNumberPopup, VerifyPhoneNumberMediator>();
 
     // The table's score history
 

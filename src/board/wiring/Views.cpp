@@ -6,6 +6,7 @@
 #include "board/view/NocMediator.h"
 #include "board/view/OnBoardActionsMediator.h"
 #include "board/view/PlayerMediator.h"
+#include "board/view/ShareDialog.h"
 #include "board/view/SumUpMediator.h"
 #include "board/view/TimeCounterMediator.h"
 #include "board/view/ViewManager.h"
@@ -32,6 +33,7 @@ void mapViews(MediatorMap& mediators) {
     mediators.mapView<SumUpView, SumUpMediator>();
 
     // Its popups
+    mediators.mapView<ShareDialog, ShareDialogMediator>();
 
     // The root view comes last: its mediator is made at once.
     mediators.mapView<BoardView, BoardMediator>();

@@ -1,0 +1,89 @@
+#include "room/view/profile/ImagePickerChoiceView.h"
+
+#include "components/Dialog.h"
+#include "framework/ViewUtils.h"
+#include "platform/Platform.h"
+#include "room/components/LoadingProgress.h"
+#include "room/model/LdrModel.h"
+#include "room/model/MyUserModel.h"
+#include "room/services/IApi.h"
+#include "room/view/profile/AvatarEditView.h"
+
+namespace zelk {
+
+ImagePickerChoiceView::ImagePickerChoiceView() : PopupZelk(315, 250, u"Đổi Avatar"_s) {
+    ViewUtils::alignCenterHor(btnGallery, bg);
+    ViewUtils::alignCenterHor(btnDelete, bg);
+}
+
+void ImagePickerChoiceMediator::onRegister() {
+    view()->btnGallery->setEnabled(platform().device->canBrowsePictures());
+    addClickListener(view()->btnGallery, &ImagePickerChoiceMediator::pickFromGallery);
+    addClickListener(view()->btnDelete, &ImagePickerChoiceMediator::useDefault);
+}
+
+void ImagePickerChoiceMediator::withPermission(Permission permission, Callback<> then) {
+    Device& device = *platform().device;
+    if (device.hasPermission(permission))
+        return then();
+    device.requestPermission(permission, {this, [then](bool granted) {
+                                              if (granted)
+                                                  then();
+                                          }});
+}
+
+void ImagePickerChoiceMediator::pickFromGallery() {
+    withPermission(Permission::PhotoLibrary,
+                   {this, [this] {
+                        platform().device->browseForPicture({this, &ImagePickerChoiceMediator::onPicked});
+                    }});
+}
+
+void ImagePickerChoiceMediator::takePhoto() {
+    withPermission(Permission::Camera,
+                   {this, [this] {
+                        if (platform().device->canTakePicture())
+                            platform().device->takePicture({this, &ImagePickerChoiceMediator::onPicked});
+                    }});
+}
+
+void ImagePickerChoiceMediator::onPicked(const PickedPicture& picked) {
+    if (picked.outcome == DialogOutcome::Cancelled)
+        return;
+    loading_->show();
+    const Ref<AvatarEditView> editor =
+        picked.outcome == DialogOutcome::Completed ? AvatarEditView::fromPicture(picked.picture) : nullptr;
+    loading_->hide();
+    if (!editor)
+        return;
+    IQZModal* modal = modal_.get();
+    MediatorMap* mediators = mediatorMap();
+    close();
+    modal->show(editor, mediators);
+}
+
+void ImagePickerChoiceMediator::useDefault() {
+    loading_->show();
+    // The reply is the player's, whether or not the popup is still open.
+    LoadingProgress* loading = loading_.get();
+    Dialog* dialog = dialog_.get();
+    LdrModel* ldrModel = ldrModel_.get();
+    AvatarChangeSignal* avatarChanged = avatarChangeSignal_.get();
+    IQZModal* modal = modal_.get();
+    const Ref<ImagePickerChoiceView> popup = view();
+    const int uid = me_->uid.toInt();
+    const auto onReply = [=](const ApiReply& reply) {
+        loading->hide();
+        if (!reply.isOk())
+            return dialog->show(reply.reason());
+        ldrModel->myAvatarDate = 0;
+        avatarChanged->dispatch(uid, 0);
+        modal->hide(popup);
+    };
+    api_->deleteAvatar({eventDispatcher(), onReply, [loading, dialog] {
+                            loading->hide();
+                            dialog->show(u"Đổi Avatar thất bại"_s);
+                        }});
+}
+
+} // namespace zelk
