@@ -74,8 +74,8 @@ public:
 
     Child<TextField> lbName{this,
                             {.x = 20, .y = 44, .width = 310, .height = 26, .css = "font=Tahoma;size=16;bold=true"}};
-    Child<CustomRadio> rdVietNam{this, {.x = 40, .y = 82, .label = u"Việt Nam"_s}};
-    Child<CustomRadio> rdNuocNgoai{this, {.x = 185, .y = 82, .label = u"Nước ngoài"_s}};
+    Child<CustomRadio> rdVietNam{this, {.x = 40, .y = 82, .text = u"Việt Nam"_s}};
+    Child<CustomRadio> rdNuocNgoai{this, {.x = 185, .y = 82, .text = u"Nước ngoài"_s}};
     Child<NativeText> txtLocation{this, {.x = 20, .y = 122, .width = 74, .height = 38}};
     Child<NativeText> txtInput{this, {.x = 20, .y = 122, .width = 310, .height = 38}};
     Child<TextField> lbWarring{

@@ -1,47 +1,311 @@
 #include "app/Main.h"
 #include "components/Dialog.h"
+#include "framework/QZUtils.h"
 #include "room/model/LdrModel.h"
 #include "room/model/MyUserModel.h"
 #include "room/model/ViewedUser.h"
+#include "room/services/IReportService.h"
+#include "room/view/profile/AvatarEditView.h"
+#include "room/view/profile/ChangePassView.h"
+#include "room/view/profile/GenderChoiceView.h"
+#include "room/view/profile/ImagePickerChoiceView.h"
 #include "room/view/profile/UserDetailView.h"
 #include "room/view/shell/MyUserView.h"
 #include "support/Journey.h"
 
+#include <QPainter>
+
 namespace zelk {
 namespace {
 
+/// Red on the left half, blue on the right.
+QImage twoColours(QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.fillRect(0, 0, size.width() / 2, size.height(), Qt::red);
+    painter.fillRect(size.width() / 2, 0, size.width() - size.width() / 2, size.height(), Qt::blue);
+    return image;
+}
+
 struct ProfileJourney : testing::Test, Journey {
-    ProfileJourney() : Journey({.begin = JourneyOptions::Begin::AtLogin}) {
-        sandbox.web.hold(u"detail/"_s);
-        sandbox.web.restore(u"detail/"_s);
-        signIn();
-    }
+    ProfileJourney() : Journey({.begin = JourneyOptions::Begin::AtLogin}) { signIn(); }
+
+    UserDetailView* popup() const { return find<UserDetailView>(); }
 
     UserDetailView* openOwn() {
         tap(root()->myView->ldrPicture);
         waitUntil([this] { return sees<UserDetailView>(); });
         settle();
-        return find<UserDetailView>();
+        return popup();
+    }
+
+    /// As any opener does.
+    void openPlayer(const sandbox::Account& account) { get<ViewedUser>()->open(QString::number(account.uid)); }
+
+    AvatarEditView* pickPicture(QImage picture) {
+        platform.device.pick = {DialogOutcome::Completed, std::move(picture)};
+        tap(openOwn()->ldrPicture);
+        tap(find<ImagePickerChoiceView>()->btnGallery);
+        waitUntil([this] { return sees<AvatarEditView>(); });
+        return find<AvatarEditView>();
     }
 };
 
 TEST_F(ProfileJourney, MyOwnProfileOffersWhatIMayChange) {
     player.record = {
         .games = 120, .wins = 48, .biggestWin = 235'000, .goingsOut = 7, .tron = 2, .dongHoa = 1, .kittiesWon = 5};
-    UserDetailView* popup = openOwn();
+    UserDetailView* own = openOwn();
     shot(u"UserDetailView-own"_s);
-    EXPECT_EQ(popup->txtName->text(), player.name);
-    EXPECT_TRUE(popup->btnChangePass->isShowing());
-    EXPECT_TRUE(popup->txtChangeAvatar->isShowing());
-    EXPECT_FALSE(popup->btnReport->isShowing() || popup->btnBlockAvatar->isShowing() ||
-                 popup->btnAddFriend->isShowing());
-    EXPECT_EQ(popup->txtUNhieu->text(), u"7 lần"_s);
-    EXPECT_EQ(popup->txtThangLon->text(), u"235k Bảo"_s);
+    EXPECT_EQ(own->txtName->text(), player.name);
+    EXPECT_TRUE(own->btnChangePass->isShowing() && own->btnGender->isShowing() && own->txtChangeAvatar->isShowing());
+    EXPECT_FALSE(own->btnReport->isShowing() || own->btnBlockAvatar->isShowing() || own->btnAddFriend->isShowing());
+    EXPECT_TRUE(own->imgVip->isShowing());
+    EXPECT_EQ(own->txtUNhieu->text(), u"7 lần"_s);
+    EXPECT_EQ(own->txtThangLon->text(), u"235k Bảo"_s);
     EXPECT_TRUE(sees(u"Chơi:  120    Thắng:  48"_s));
+    EXPECT_TRUE(sees(u"Địa chỉ IP:  xxx.xxx."_s));
+
+    // A tap on what is open asks for nothing more.
+    const std::size_t asked = sandbox.web.requests(u"detail/"_s).size();
+    openPlayer(player);
+    EXPECT_EQ(sandbox.web.requests(u"detail/"_s).size(), asked);
 
     press(Qt::Key_Escape);
     EXPECT_FALSE(sees<UserDetailView>());
     EXPECT_FALSE(get<ViewedUser>()->uid);
+}
+
+TEST_F(ProfileJourney, AnotherPlayerCanBeReportedBlockedAndAskedToBeAFriend) {
+    sandbox::Account& lan = sandbox.accounts.add({.name = u"Lan <3"_s, .coins = 77'000, .vipScore = 1200});
+    get<MyUserModel>()->gVO.vipScore = 150;
+    openPlayer(lan);
+    waitUntil([this] { return sees<UserDetailView>(); });
+    settle();
+    shot(u"UserDetailView-other"_s);
+    UserDetailView* other = popup();
+    EXPECT_EQ(other->txtName->text(), u"Lan <3"_s);
+    EXPECT_FALSE(other->btnChangePass->isShowing() || other->btnGender->isShowing() ||
+                 other->txtChangeAvatar->isShowing() || other->btnHistory->isShowing());
+    EXPECT_FALSE(other->imgVip->isShowing());
+    // Messaging is off, so there are no friends to add.
+    EXPECT_FALSE(other->btnAddFriend->isShowing());
+
+    tap(u"Tặng Bảo"_s);
+    dismissDialog(u"Bạn còn thiếu 50 điểm để thực hiện thao tác này!"_s);
+    EXPECT_TRUE(sees<UserDetailView>());
+
+    // The label follows the server, not the tap.
+    sandbox.web.hold(u"block-ava"_s);
+    tap(other->btnBlockAvatar);
+    EXPECT_EQ(other->btnBlockAvatar->label(), u"Chặn Ava"_s);
+    sandbox.web.restore(u"block-ava"_s);
+    wait(0ms);
+    EXPECT_EQ(other->btnBlockAvatar->label(), u"Hiện Ava"_s);
+    EXPECT_TRUE(get<IReportService>()->isBlockedAvatar(lan.uid));
+    tap(other->btnBlockAvatar);
+    wait(0ms);
+    EXPECT_EQ(other->btnBlockAvatar->label(), u"Chặn Ava"_s);
+    EXPECT_FALSE(player.blockedAvatars.contains(lan.uid));
+
+    tap(u"Báo Cáo"_s);
+    settle();
+    shot(u"ReportView"_s);
+    EXPECT_TRUE(sees(u"Bạn đang báo cáo người chơi: Lan <3"_s));
+    tap(u"Báo cáo"_s);
+    wait(0ms);
+    EXPECT_EQ(sandbox.web.requests(u"report"_s).back().json[u"tpe"].toInt(), 0);
+    EXPECT_EQ(other->btnBlockAvatar->label(), u"Hiện Ava"_s);
+    // An avatar that is hidden already is not reported again.
+    tap(u"Báo Cáo"_s);
+    tap(u"Báo cáo"_s);
+    wait(0ms);
+    EXPECT_EQ(sandbox.web.requests(u"report"_s).size(), 1u);
+}
+
+TEST_F(ProfileJourney, EachPopupBelongsToItsOwnRequest) {
+    sandbox::Account& lan = sandbox.accounts.add({.name = u"Lan"_s});
+    sandbox::Account& hung = sandbox.accounts.add({.name = u"Hùng"_s});
+    sandbox.web.hold(u"detail/"_s);
+    openPlayer(lan);
+    openPlayer(hung);
+    wait(0ms);
+    sandbox.web.releaseOne(u"detail/"_s);
+    wait(0ms);
+    EXPECT_FALSE(sees<UserDetailView>());
+    sandbox.web.releaseOne(u"detail/"_s);
+    wait(0ms);
+    EXPECT_EQ(popup()->uid, QString::number(hung.uid));
+    EXPECT_EQ(popup()->txtName->text(), u"Hùng"_s);
+
+    // The overdue debt asks for my own profile over it: it takes the other's place.
+    sandbox.web.restore(u"detail/"_s);
+    openPlayer(player);
+    wait(0ms);
+    ASSERT_EQ(findAll<UserDetailView>().size(), 1u);
+    EXPECT_EQ(popup()->txtName->text(), player.name);
+    EXPECT_TRUE(get<ViewedUser>()->isViewingUser(QString::number(player.uid)));
+}
+
+TEST_F(ProfileJourney, AFailedOrEmptyDetailLetsTheNextTapAskAgain) {
+    sandbox::Account& lan = sandbox.accounts.add({.name = u"Lan"_s});
+    for (const bool fails : {true, false}) {
+        if (fails)
+            sandbox.web.fail(u"detail/"_s);
+        else
+            sandbox.web.answer(u"detail/"_s, QJsonObject{{u"status"_s, u"OK"_s}});
+        openPlayer(lan);
+        wait(0ms);
+        dismissDialog(u"Lỗi! Không lấy được thông tin người chơi"_s);
+        EXPECT_FALSE(get<ViewedUser>()->uid);
+        EXPECT_FALSE(sees<UserDetailView>());
+    }
+}
+
+TEST_F(ProfileJourney, TheGenderChangesWhereverIAmShown) {
+    openOwn();
+    tap(popup()->btnGender);
+    settle();
+    shot(u"GenderChoiceView"_s);
+    auto* choice = find<GenderChoiceView>();
+    EXPECT_TRUE(choice->radioNone->isSelected());
+    // The gender that I have already is not sent.
+    tap(u"Thay đổi"_s);
+    EXPECT_TRUE(sandbox.web.requests(u"change-gender/"_s).empty());
+
+    tap(choice->radioNu);
+    tap(u"Thay đổi"_s);
+    wait(0ms);
+    EXPECT_FALSE(sees<GenderChoiceView>());
+    EXPECT_EQ(player.gender, u"F"_s);
+    EXPECT_EQ(get<LdrModel>()->userVO->gender, u"F"_s);
+    EXPECT_EQ(popup()->txtGender->text(), u"Nữ"_s);
+
+    sandbox.web.fail(u"change-gender/"_s);
+    tap(popup()->btnGender);
+    tap(find<GenderChoiceView>()->radioNam);
+    tap(u"Thay đổi"_s);
+    wait(0ms);
+    dismissDialog(u"Đổi giới tính thất bại"_s);
+    EXPECT_TRUE(sees<GenderChoiceView>());
+}
+
+TEST_F(ProfileJourney, ANewPasswordIsCheckedSentAndRemembered) {
+    openOwn();
+    tap(u"Mật Khẩu"_s);
+    auto* form = find<ChangePassView>();
+    settle();
+    const QString current = password + u"-and-a-great-deal-longer-than-25"_s;
+    player.setPassword(current);
+    QZUtils::setPass(current);
+    type(form->oldPass, current);
+    EXPECT_EQ(form->oldPass->text(), current);
+    type(form->newPass, u"hoa12"_s);
+    type(form->newPassConfirm, u"hoa12"_s);
+    shot(u"ChangePassView"_s);
+    tap(form->btnChange);
+    dismissDialog(u"Mật khẩu mới phải có từ 6 kí tự trở lên"_s);
+    EXPECT_TRUE(sandbox.web.requests(u"change-pass"_s).empty());
+
+    type(form->newPass, u"sen hong 9"_s);
+    type(form->newPassConfirm, u"sen hong 9"_s);
+    tap(form->btnChange);
+    wait(0ms);
+    dismissDialog(u"Thay đổi mật khẩu thành công."_s);
+    EXPECT_FALSE(sees<ChangePassView>());
+    EXPECT_TRUE(player.hasPassword(u"sen hong 9"_s));
+    EXPECT_EQ(QZUtils::pass(), u"sen hong 9"_s);
+}
+
+TEST_F(ProfileJourney, APasswordChangedForAnotherLoginIsNotRemembered) {
+    QZUtils::setPass(u"someone else's"_s);
+    openOwn();
+    tap(u"Mật Khẩu"_s);
+    auto* form = find<ChangePassView>();
+    type(form->oldPass, password);
+    type(form->newPass, u"sen hong 9"_s);
+    type(form->newPassConfirm, u"sen hong 9"_s);
+    sandbox.web.hold(u"change-pass"_s);
+    tap(form->btnChange);
+    tap(form->btnClose);
+    sandbox.web.restore(u"change-pass"_s);
+    wait(0ms);
+    dismissDialog(u"Thay đổi mật khẩu thành công."_s);
+    EXPECT_EQ(QZUtils::pass(), u"someone else's"_s);
+}
+
+TEST_F(ProfileJourney, APictureIsMovedZoomedCutAndShownEverywhere) {
+    AvatarEditView* editor = pickPicture(twoColours({1600, 800}));
+    settle();
+    // Scaled to the square's height, and centred in the area left of the buttons.
+    EXPECT_EQ(editor->anchor, QRectF(160, 50, 520, 520));
+    EXPECT_EQ(editor->bmp->width(), 1040);
+    shot(u"AvatarEditView"_s);
+
+    // Zooming out stops at the first fit; a drag past the square's edge is pulled back.
+    wheel(editor->bmp, -3);
+    EXPECT_EQ(editor->imageView->scaleX(), 1);
+    drag(QPointF(420, 310), QPointF(820, 310));
+    EXPECT_EQ(editor->imageView->x(), 160);
+    wheel(editor->bmp, 4);
+    EXPECT_GT(editor->imageView->scaleX(), 1.4);
+    EXPECT_LE(editor->imageView->x(), 160);
+
+    tap(editor->btnOk);
+    wait(0ms);
+    EXPECT_FALSE(sees<AvatarEditView>());
+    const QImage uploaded = QImage::fromData(player.avatar, "JPEG");
+    ASSERT_EQ(uploaded.size(), QSize(196, 196));
+    // The square held the left edge of the red half.
+    for (const QPoint point : {QPoint(20, 20), QPoint(176, 176)})
+        EXPECT_GT(qRed(uploaded.pixel(point)), 200) << point.x();
+    EXPECT_GT(get<LdrModel>()->myAvatarDate, 0);
+    EXPECT_TRUE(sees<UserDetailView>());
+    EXPECT_FALSE(popup()->ldrPicture->picture().isNull());
+    EXPECT_EQ(root()->myView->ldrPicture->picture().toImage().pixelColor(32, 32).red() > 200, true);
+}
+
+TEST_F(ProfileJourney, ARefusedUploadLeavesThePictureWhereItWas) {
+    AvatarEditView* editor = pickPicture(twoColours({600, 900}));
+    // A portrait picture is scaled to the square's width.
+    EXPECT_EQ(editor->bmp->width(), 520);
+    drag(QPointF(420, 310), QPointF(420, 200));
+    const double y = editor->imageView->y();
+    sandbox.web.answer(u"upload-avatar"_s, QJsonObject{{u"status"_s, u"KO"_s}, {u"reason"_s, u"Ảnh quá lớn"_s}});
+    tap(editor->btnOk);
+    wait(0ms);
+    dismissDialog(u"Ảnh quá lớn"_s);
+    EXPECT_TRUE(sees<AvatarEditView>());
+    EXPECT_EQ(editor->imageView->y(), y);
+    sandbox.web.fail(u"upload-avatar"_s);
+    tap(editor->btnOk);
+    wait(0ms);
+    dismissDialog(u"Đổi Avatar thất bại"_s);
+    tap(editor->btnBack);
+    EXPECT_FALSE(sees<AvatarEditView>());
+}
+
+TEST_F(ProfileJourney, ThePictureGoesBackToTheDefault) {
+    player.avatar = QByteArray("not a picture");
+    platform.device.hasGallery = false;
+    tap(openOwn()->ldrPicture);
+    settle();
+    shot(u"ImagePickerChoiceView"_s);
+    auto* choice = find<ImagePickerChoiceView>();
+    EXPECT_FALSE(choice->btnGallery->isEnabled());
+    tap(choice->btnDelete);
+    wait(0ms);
+    EXPECT_FALSE(sees<ImagePickerChoiceView>());
+    EXPECT_TRUE(player.avatar.isEmpty());
+    EXPECT_EQ(get<LdrModel>()->myAvatarDate, 0);
+}
+
+TEST_F(ProfileJourney, APictureThatCannotBeUsedOpensNoEditor) {
+    platform.device.pick = {DialogOutcome::Completed, QImage()};
+    tap(openOwn()->ldrPicture);
+    tap(find<ImagePickerChoiceView>()->btnGallery);
+    wait(0ms);
+    EXPECT_FALSE(sees<AvatarEditView>());
+    EXPECT_TRUE(sees<ImagePickerChoiceView>());
 }
 
 } // namespace

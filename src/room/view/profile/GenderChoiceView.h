@@ -22,9 +22,9 @@ public:
     QString chosen() const;
     void choose(const QString& gender);
 
-    Child<CustomRadio> radioNam{this, {.x = 40, .y = 70, .label = u"Nam"_s}};
-    Child<CustomRadio> radioNu{this, {.x = 135, .y = 70, .label = u"Nữ"_s}};
-    Child<CustomRadio> radioNone{this, {.x = 40, .y = 115, .label = u"Không xác định"_s}};
+    Child<CustomRadio> radioNam{this, {.x = 70, .y = 62, .text = u"Nam"_s}};
+    Child<CustomRadio> radioNu{this, {.x = 190, .y = 62, .text = u"Nữ"_s}};
+    Child<CustomRadio> radioNone{this, {.x = 70, .y = 108, .text = u"Không xác định"_s}};
     Child<BtnZelkMedium> btnChange{this, {.y = 170, .label = u"Thay đổi"_s}};
 };
 

@@ -30,7 +30,7 @@ public:
                                  .height = 44,
                                  .css = "font=Tahoma;size=14;italic=true;color=0x7A1712;align=center",
                                  .text = u"Báo cáo của bạn sẽ được BQT Korvel xử lý trong vòng 24 giờ."_s}};
-    Child<BtnZelkMedium> btnReport{this, {.y = 370, .label = u"Báo cáo"_s}};
+    Child<BtnZelkMedium> btnReport{this, {.y = 362, .label = u"Báo cáo"_s}};
     /// Above the notice, which its list covers when open.
     Child<BasicCombobox> cbReportType{this, {.x = 140, .y = 100, .z = 1, .width = 230}};
 };
