@@ -97,7 +97,7 @@ DailyTaskItemView::DailyTaskItemView(const TierRow& tierRow, int index, const Ti
     animation->setVisible(false);
     showState(entry.state);
     btnOk->setX((WIDTH - btnOk->width()) / 2);
-    btnOk->setY(34);
+    btnOk->setY(40);
 }
 
 void DailyTaskItemView::showState(int state) {
@@ -154,8 +154,8 @@ DailyTasksView::DailyTasksView(const QJsonValue& data)
     progressBarWeek->setFill(TierRow::WEEK.fill(weekPoints));
 
     const QPen thin(QColor(0xC9, 0xAC, 0x72), 1);
-    lines->graphics().drawLine({10, 164}, {WIDTH - 10, 164}, thin);
-    lines->graphics().drawLine({10, 326}, {WIDTH - 10, 326}, thin);
+    lines->graphics().drawLine({10, 155}, {WIDTH - 10, 155}, thin);
+    lines->graphics().drawLine({10, 310}, {WIDTH - 10, 310}, thin);
 }
 
 void DailyTasksMediator::onRegister() {

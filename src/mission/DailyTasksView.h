@@ -118,35 +118,35 @@ public:
     int doneWeek = 0;
     int doneSpecial = 0;
 
-    Child<TextField> txtDay{this, {.x = 20, .y = 10, .width = 300, .height = 24, .css = "font=Tahoma;size=16"}};
+    Child<TextField> txtDay{this, {.x = 20, .y = 4, .width = 300, .height = 24, .css = "font=Tahoma;size=16"}};
     Child<TextField> txtDayReset{this,
                                  {.x = 375,
-                                  .y = 10,
+                                  .y = 4,
                                   .width = 200,
                                   .height = 24,
                                   .css = "font=Tahoma;size=14;italic=true;color=0x716C65;align=right",
                                   .text = u"Khởi tạo hàng ngày  "_s}};
-    Child<ProgressBarDayView> progressBarDay{this, {.x = 75, .y = 66}};
-    Child<Sprite> dayItems{this, {.y = 38}};
+    Child<ProgressBarDayView> progressBarDay{this, {.x = 75, .y = 54}};
+    Child<Sprite> dayItems{this, {.y = 28}};
     Child<Shape> lines{this};
-    Child<TextField> txtWeek{this, {.x = 20, .y = 172, .width = 300, .height = 24, .css = "font=Tahoma;size=16"}};
+    Child<TextField> txtWeek{this, {.x = 20, .y = 160, .width = 300, .height = 24, .css = "font=Tahoma;size=16"}};
     Child<TextField> txtWeekReset{this,
                                   {.x = 375,
-                                   .y = 172,
+                                   .y = 160,
                                    .width = 200,
                                    .height = 24,
                                    .css = "font=Tahoma;size=14;italic=true;color=0x716C65;align=right",
                                    .text = u"Khởi tạo hàng tuần"_s}};
-    Child<ProgressBarWeekView> progressBarWeek{this, {.x = 75, .y = 228}};
-    Child<Sprite> weekItems{this, {.y = 200}};
-    Child<Bitmap> bgNode1{this, Art{"mission/box"}, {.x = 10, .y = 336}};
-    Child<TextField> txtNode1{this, {.x = 22, .y = 344, .width = 270, .height = 90, .css = "font=Tahoma;size=14"}};
-    Child<Bitmap> bgNode5{this, Art{"mission/box"}, {.x = 305, .y = 336}};
-    Child<TextField> txtNode5{this, {.x = 317, .y = 344, .width = 190, .height = 90, .css = "font=Tahoma;size=14"}};
-    Child<FrameButton> btnRuong{this, make<FrameButton>(u"mission/btn_ruong_db"_s), {.x = 505, .y = 344}};
-    Child<Bitmap> chestClip{this, {.x = 495, .y = 344, .z = 1}};
+    Child<ProgressBarWeekView> progressBarWeek{this, {.x = 75, .y = 210}};
+    Child<Sprite> weekItems{this, {.y = 184}};
+    Child<Bitmap> bgNode1{this, Art{"mission/box"}, {.x = 10, .y = 316}};
+    Child<TextField> txtNode1{this, {.x = 22, .y = 322, .width = 270, .height = 90, .css = "font=Tahoma;size=14"}};
+    Child<Bitmap> bgNode5{this, Art{"mission/box"}, {.x = 300, .y = 316}};
+    Child<TextField> txtNode5{this, {.x = 312, .y = 322, .width = 190, .height = 90, .css = "font=Tahoma;size=14"}};
+    Child<FrameButton> btnRuong{this, make<FrameButton>(u"mission/btn_ruong_db"_s), {.x = 500, .y = 325}};
+    Child<Bitmap> chestClip{this, {.z = 1}};
     Child<TextField> statistic{this,
-                               {.y = 440, .width = WIDTH, .height = 24, .css = "font=Tahoma;size=14;align=center"}};
+                               {.y = 414, .width = WIDTH, .height = 24, .css = "font=Tahoma;size=14;align=center"}};
 
     std::vector<DailyTaskItemView*> items;
 };

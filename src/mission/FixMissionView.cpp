@@ -144,7 +144,7 @@ void UpdateFixMissionView::chooseVietnam(bool vietnam) {
 }
 
 VerifyPhoneNumberPopup::VerifyPhoneNumberPopup(int codeMarker)
-    : PopupZelk(300, 200, u"Xác Nhận"_s, true, false), marker(codeMarker) {
+    : PopupZelk(300, 200, u"Xác Nhận"_s), marker(codeMarker) {
     styleField(txtVerify);
     txtVerify->hint(u"Nhập mã xác nhận"_s);
     txtVerify->setMaxChars(15);
@@ -330,7 +330,7 @@ void UpdateFixMissionMediator::updateMission(int type, const QString& value, con
                 scheduler().after(owner, CLIP_DELAY, [modal, owner, reward] {
                     const Ref<Bitmap> clip =
                         make<Bitmap>(Picture::named(u"mission/nhiem_vu_"_s + QString::number(reward)));
-                    modal->show(clip);
+                    modal->show(clip, nullptr, {.canInteract = true});
                     QZUtils::alignCenterStage(clip);
                     scheduler().after(owner, CLIP_TIME, [modal, clip] { modal->hide(clip); });
                 });

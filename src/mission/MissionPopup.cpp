@@ -8,7 +8,7 @@
 
 namespace zelk {
 
-MissionPopup::MissionPopup() : PopupZelk(635, 550, u"Nhiệm Vụ"_s, true, true, false) {}
+MissionPopup::MissionPopup() : PopupZelk(635, 525, u"Nhiệm Vụ"_s, true, true, false) {}
 
 void MissionPopup::showDailyMission(const QJsonValue& data) {
     dailyMission->removeChildren();
@@ -18,6 +18,7 @@ void MissionPopup::showDailyMission(const QJsonValue& data) {
 void MissionPopup::showFixMission() {
     fixMission->removeChildren();
     fixMission->addNew<FixMissionView>();
+    txtRequest->setVisible(false);
 }
 
 void MissionMediator::onRegister() {

@@ -20,14 +20,14 @@ public:
     /// A new list of the fixed missions.
     void showFixMission();
 
-    Child<ToggleButton> btnDaily{this, make<ToggleButton>(Art{"mission/btn_nvhn"}), {.x = 20, .y = 40}};
-    Child<ToggleButton> btnFix{this, make<ToggleButton>(Art{"mission/btn_nvcd"}), {.x = 190, .y = 40}};
-    Child<Bitmap> bgMission{this, Art{"mission/bg_mission"}, {.x = 20, .y = 86}};
-    Child<Sprite> dailyMission{this, {.x = 20, .y = 86}};
-    Child<Sprite> fixMission{this, {.x = 20, .y = 86}};
+    Child<ToggleButton> btnDaily{this, make<ToggleButton>(Art{"mission/btn_nvhn"}), {.x = 20, .y = 32}};
+    Child<ToggleButton> btnFix{this, make<ToggleButton>(Art{"mission/btn_nvcd"}), {.x = 190, .y = 32}};
+    Child<Bitmap> bgMission{this, Art{"mission/bg_mission"}, {.x = 20, .y = 78}};
+    Child<Sprite> dailyMission{this, {.x = 20, .y = 78}};
+    Child<Sprite> fixMission{this, {.x = 20, .y = 78}};
     Child<TextField> txtRequest{this,
                                 {.x = 20,
-                                 .y = 290,
+                                 .y = 270,
                                  .width = 595,
                                  .height = 30,
                                  .css = "font=Tahoma;size=20;bold=true;color=0xD1312D;align=center",

@@ -116,7 +116,7 @@ def icon_badge(colour, symbol):
 def pictures():
     yield from in_states("btn_nvhn", partial(tab, "Hằng ngày"))
     yield from in_states("btn_nvcd", partial(tab, "Cố định"))
-    yield "bg_mission", Picture(595, 460, paper(0, 0, 595, 460, 12), fret_corners(6, 6, 583, 448, 14, GOLD_DARK))
+    yield "bg_mission", Picture(595, 440, paper(0, 0, 595, 440, 12), fret_corners(6, 6, 583, 428, 14, GOLD_DARK))
     yield "pro_bar_black", bar(linear("#3A2A20", "#1E140E"))
     yield "pro_bar_green", bar(linear("#7CCB5A", "#3E8A2E"))
     yield "pro_bar_red", bar(linear("#E0533F", "#9A1F18"))
@@ -129,7 +129,7 @@ def pictures():
     for state in range(3):
         yield f"btn_ruong_db_db_{state}", special_chest(state)
     yield "bg_coin", Picture(70, 22, rect(0, 0, 70, 22, WHITE, 11, stroke=GREY, stroke_width=1))
-    yield "box", Picture(285, 96, paper(0, 0, 285, 96, 8, fill=linear("#FFFBEF", "#F3E6C6")))
+    yield "box", Picture(285, 92, paper(0, 0, 285, 92, 8, fill=linear("#FFFBEF", "#F3E6C6")))
     for amount in REWARDS:
         yield f"nhiem_vu_{amount}", reward_clip(amount)
     yield "icon_capnhat", icon_badge(LACQUER, "plus")
