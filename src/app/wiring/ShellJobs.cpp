@@ -3,6 +3,7 @@
 #include "app/shell/FreeCoinGift.h"
 #include "app/shell/GameDataReceiver.h"
 #include "app/shell/SceneSwitcher.h"
+#include "app/shell/SignInLinks.h"
 #include "app/shell/ToastStack.h"
 #include "app/shell/TopButtons.h"
 #include "app/shell/WayBack.h"
@@ -16,6 +17,7 @@ void startShellJobs(ShellJobs& jobs) {
     jobs.start<WayBack>();
     jobs.start<FreeCoinGift>();
     jobs.start<ToastStack>();
+    jobs.start<SignInLinks>();
 }
 
 } // namespace zelk::wiring

@@ -243,16 +243,26 @@ TEST_F(MissionJourney, TheEmailIsProvedByALinkAndPostedOnce) {
     dismissDialog(u"Liên kết xác thực sẽ được gửi tới Email: minhanh@mail.vn"_s);
     EXPECT_FALSE(sees<UpdateFixMissionView>());
 
-    // The link comes back while nobody is signed in; it is posted at the next login, and not at a reload.
+    // The player opens the link from the mail.
+    const qint64 coins = player.coins();
+    platform.identity.openedFromLink.dispatch(u"https://zelk.example/verify?task%3D2&oobCode=x"_s);
+    wait(0ms);
+    dismissDialog(u"Cập nhật Email thành công. \n Bạn nhận được 1.000.000 Bảo từ Nhiệm vụ."_s);
+    EXPECT_FALSE(sees<MissionPopup>());
+    EXPECT_EQ(posts().back().json[u"type"].toInt(), 5);
+    EXPECT_EQ(posts().back().json[u"value"].toString(), platform.identity.proof);
+    EXPECT_EQ(player.coins(), coins + 1'000'000);
+
+    // A proof that comes while nobody is signed in is posted at the next login, and not again at a reload.
     get<LogoutSignal>()->dispatch();
-    get<VerifyEmailSignal>()->dispatch(u"email-proof"_s);
+    get<VerifyEmailSignal>()->dispatch(u"second-proof"_s);
     signIn();
     wait(0ms);
-    ASSERT_EQ(posts().size(), 1u);
-    EXPECT_EQ(posts().back().json[u"value"].toString(), u"email-proof"_s);
+    ASSERT_EQ(posts().size(), 2u);
+    EXPECT_EQ(posts().back().json[u"value"].toString(), u"second-proof"_s);
     get<ReconnectSignal>()->dispatch();
     waitUntilOnline();
-    EXPECT_EQ(posts().size(), 1u);
+    EXPECT_EQ(posts().size(), 2u);
 }
 
 TEST_F(MissionJourney, TheFacebookAccountIsLinkedWhenItComes) {

@@ -1,6 +1,7 @@
 #include "app/Main.h"
 #include "components/Dialog.h"
 #include "framework/QZUtils.h"
+#include "platform/injection/MediatorMap.h"
 #include "room/model/LdrModel.h"
 #include "room/model/MyUserModel.h"
 #include "room/model/ViewedUser.h"
@@ -26,6 +27,14 @@ QImage twoColours(QSize size) {
     painter.fillRect(size.width() / 2, 0, size.width() - size.width() / 2, size.height(), Qt::blue);
     return image;
 }
+
+/// Reaches the mediator of a view, for what no control leads to.
+struct MediatorOf : Actor {
+    template <class M>
+    M* of(const DisplayObject* view) const {
+        return dynamic_cast<M*>(mediatorMap()->retrieveMediator(view));
+    }
+};
 
 struct ProfileJourney : testing::Test, Journey {
     ProfileJourney() : Journey({.begin = JourneyOptions::Begin::AtLogin}) { signIn(); }
@@ -73,6 +82,9 @@ TEST_F(ProfileJourney, MyOwnProfileOffersWhatIMayChange) {
     press(Qt::Key_Escape);
     EXPECT_FALSE(sees<UserDetailView>());
     EXPECT_FALSE(get<ViewedUser>()->uid);
+    // The name in the player bar opens it too.
+    tap(root()->myView->txtName);
+    waitUntil([this] { return sees<UserDetailView>(); });
 }
 
 TEST_F(ProfileJourney, AnotherPlayerCanBeReportedBlockedAndAskedToBeAFriend) {
@@ -306,6 +318,26 @@ TEST_F(ProfileJourney, APictureThatCannotBeUsedOpensNoEditor) {
     wait(0ms);
     EXPECT_FALSE(sees<AvatarEditView>());
     EXPECT_TRUE(sees<ImagePickerChoiceView>());
+}
+
+TEST_F(ProfileJourney, TheCameraOpensTheEditorOnlyWithLeave) {
+    tap(openOwn()->ldrPicture);
+    auto* choice =
+        root()->injector()->instantiate<MediatorOf>()->of<ImagePickerChoiceMediator>(find<ImagePickerChoiceView>());
+    ASSERT_TRUE(choice);
+    platform.device.hasCamera = true;
+    platform.device.photo = {DialogOutcome::Completed, twoColours({300, 300})};
+    platform.device.grantsPermissions = false;
+    choice->takePhoto();
+    wait(0ms);
+    EXPECT_FALSE(sees<AvatarEditView>());
+
+    platform.device.grantsPermissions = true;
+    choice->takePhoto();
+    waitUntil([this] { return sees<AvatarEditView>(); });
+    EXPECT_TRUE(platform.device.granted.contains(Permission::Camera));
+    EXPECT_FALSE(sees<ImagePickerChoiceView>());
+    EXPECT_EQ(find<AvatarEditView>()->bmp->width(), 520);
 }
 
 } // namespace

@@ -20,7 +20,8 @@ constexpr int AFTER_SHELL = -11;
 } // namespace
 
 void MyUserMediator::onRegister() {
-    addClickListener(view()->ldrPicture, [this] { viewedUser_->open(me_->uid, me_->ip); });
+    for (DisplayObject* opener : std::initializer_list<DisplayObject*>{view()->ldrPicture, view()->txtName})
+        addClickListener(opener, [this] { viewedUser_->open(me_->uid, me_->ip); });
     addContextListener(QZExtEvent::InitGame, &MyUserMediator::checkPayState, {.priority = AFTER_SHELL});
     identityChangedSignal_->add(this, &MyUserMediator::showIdentity);
     gameDataChangedSignal_->add(this, &MyUserMediator::showGameData);
