@@ -70,7 +70,7 @@ TEST(ReportService, BlocksAndUnblocksAvatarsAndGivesUpOnItsListAfterFourTries) {
     EXPECT_EQ(app.sandbox.web.requests(u"get-init-data2"_s).size(), 1U + 4U);
 }
 
-TEST(SoundService, PlaysInOrderOneAtATimeAndABadClipDropsTheQueueOnly) {
+TEST(SoundService, PlaysInOrderOneAtATimeAndABadOrUnplayableClipDropsTheQueueOnly) {
     App app;
     RecordingAudio& audio = app.platform.audio;
     ISoundService& sounds = *app.get<ISoundService>();
@@ -87,7 +87,13 @@ TEST(SoundService, PlaysInOrderOneAtATimeAndABadClipDropsTheQueueOnly) {
     app.wait(2s);
     sounds.play({u"a"_s});
     app.wait(2s);
-    EXPECT_EQ(audio.played(), (QStringList{u"a"_s, u"b"_s, u"c"_s, u"a"_s}));
+    audio.mute = {u"c"_s};
+    sounds.play({u"c"_s, u"b"_s});
+    app.wait(2s);
+    audio.mute.clear();
+    sounds.play({u"c"_s});
+    app.wait(2s);
+    EXPECT_EQ(audio.played(), (QStringList{u"a"_s, u"b"_s, u"c"_s, u"a"_s, u"c"_s}));
 }
 
 } // namespace

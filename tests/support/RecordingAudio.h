@@ -44,6 +44,8 @@ public:
     /// Paths that load although they are no assets, and paths that fail although they are.
     QStringList invented;
     QStringList missing;
+    /// Paths that load but find no channel to play on.
+    QStringList mute;
 
 protected:
     QByteArray read(const QString& path) const override {
@@ -53,6 +55,8 @@ protected:
     }
 
     Ref<SoundChannel> play(const QString& path, const QByteArray&, const PlayOptions& options) override {
+        if (mute.contains(path))
+            return nullptr;
         Playback* playback = playbacks.emplace_back(make<Playback>());
         playback->path = path;
         playback->options = options;

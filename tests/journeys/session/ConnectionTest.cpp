@@ -1,10 +1,15 @@
 #include "components/Dialog.h"
 #include "framework/QZUtils.h"
 #include "platform/DesktopPlatform.h"
+#include "platform/gameserver/Link.h"
+#include "platform/gameserver/ServerEvent.h"
 #include "platform/http/Json.h"
+#include "platform/injection/Context.h"
 #include "room/components/LoadingProgress.h"
+#include "room/model/LdrModel.h"
 #include "room/model/MyUserModel.h"
 #include "room/model/SceneModel.h"
+#include "room/services/Connections.h"
 #include "room/services/IConnectionService.h"
 #include "room/view/account/LoginView.h"
 #include "sandbox/Loopback.h"
@@ -87,6 +92,48 @@ TEST(Connection, ARefusedServerLoginOffersTheStore) {
     app.tap(app.expectDialog(u"Brontel đã cập nhật phiên bản mới"_s)->btnCancel);
     EXPECT_FALSE(isOnline(app));
     EXPECT_EQ(app.platform.device.openedLinks, QStringList{app.settings.androidAppUrl});
+}
+
+TEST(Connection, AServerNamedWithoutAPortIsReachedOnTheSecurePort) {
+    struct RecordingDialer : Dialer {
+        explicit RecordingDialer(std::shared_ptr<Dialer> network) : network(std::move(network)) {}
+        Ref<Link> dial(const QString& host, int port) override {
+            dialled.emplace_back(host, port);
+            return network->dial(host, port);
+        }
+        std::shared_ptr<Dialer> network;
+        std::vector<std::pair<QString, int>> dialled;
+    };
+    Journey app;
+    const auto dialer = std::make_shared<RecordingDialer>(app.platform.services.gameServer);
+    app.platform.services.gameServer = dialer;
+    LdrModel& ldr = *app.get<LdrModel>();
+    for (const auto& [host, port] : {std::pair{u"one.test"_s, 0}, {u"two.test"_s, 9933}}) {
+        ldr.HOST = host;
+        ldr.PORT = port;
+        app.get<Connections>()->ensureGameServer();
+    }
+    EXPECT_EQ(dialer->dialled, (std::vector<std::pair<QString, int>>{{u"one.test"_s, 443}, {u"two.test"_s, 9933}}));
+}
+
+TEST(Connection, ADisconnectInsideAServerEventIsTheLastNewsOfThatLink) {
+    Journey app;
+    app.goToRoom(1, 0);
+    Scope scope;
+    std::vector<std::string> heard;
+    Context& bus = *app.get<Context>();
+    for (const ServerEvent::Type type : {ServerEvent::ROOM_JOIN, ServerEvent::USER_EXIT_ROOM,
+                                         ServerEvent::CONNECTION_LOST, ServerEvent::ROOM_VARIABLES_UPDATE})
+        bus.addEventListener(type, &scope, [&](const ServerEvent& event) { heard.push_back(event.type()); });
+    bus.addEventListener(ServerEvent::ROOM_JOIN, &scope, [&](const ServerEvent& event) {
+        app.get<IConnectionService>()->disconnect();
+        heard.push_back(event.room->name.toStdString());
+    });
+
+    app.scene().joinBoard(3); // The server tells of the table joined, then of the room left.
+    app.wait(1s);
+    EXPECT_EQ(heard, (std::vector<std::string>{"roomJoin", "1_0_3"}));
+    EXPECT_FALSE(isOnline(app));
 }
 
 TEST(Connection, WorksOverRealSocketsAndNoFileHoldsThePassword) {

@@ -98,6 +98,13 @@ TEST(SignIn, ThroughTheSocialNetworkFromEitherForm) {
     app.dismissDialog(u"Đăng nhập qua Facebook có lỗi"_s);
 
     app.platform.social.profile = QJsonObject{{"id", "77"}, {"name", "Thu Hà"}};
+    app.sandbox.web.fail(u"fb-login"_s);
+    app.tap<BtnLogFacebook>();
+    app.wait(1s);
+    EXPECT_TRUE(form->txtUsername->isFrozen() && !app.sees<LoginFormView>());
+    app.dismissDialog(u"Đăng nhập qua Facebook có lỗi"_s);
+
+    app.sandbox.web.restore(u"fb-login"_s);
     app.tap<BtnLogFacebook>();
     app.waitUntilOnline();
     EXPECT_EQ(app.get<MyUserModel>()->cVO->name, u"Thu Hà"_s);
