@@ -2,6 +2,7 @@
 #include "components/Dialog.h"
 #include "framework/QZUtils.h"
 #include "platform/injection/MediatorMap.h"
+#include "room/components/LoadingProgress.h"
 #include "room/model/LdrModel.h"
 #include "room/model/MyUserModel.h"
 #include "room/model/ViewedUser.h"
@@ -192,9 +193,21 @@ TEST_F(ProfileJourney, TheGenderChangesWhereverIAmShown) {
     EXPECT_EQ(get<LdrModel>()->userVO->gender, u"F"_s);
     EXPECT_EQ(popup()->txtGender->text(), u"Nữ"_s);
 
-    sandbox.web.fail(u"change-gender/"_s);
+    // A reply that comes after the popup has closed still counts.
+    sandbox.web.hold(u"change-gender/"_s);
     tap(popup()->btnGender);
     tap(find<GenderChoiceView>()->radioNam);
+    tap(u"Thay đổi"_s);
+    wait(LoadingProgress::LONGEST_WAIT);
+    tap(find<GenderChoiceView>()->btnClose);
+    sandbox.web.restore(u"change-gender/"_s);
+    wait(0ms);
+    EXPECT_EQ(get<LdrModel>()->userVO->gender, u"M"_s);
+    EXPECT_EQ(popup()->txtGender->text(), u"Nam"_s);
+
+    sandbox.web.fail(u"change-gender/"_s);
+    tap(popup()->btnGender);
+    tap(find<GenderChoiceView>()->radioNu);
     tap(u"Thay đổi"_s);
     wait(0ms);
     dismissDialog(u"Đổi giới tính thất bại"_s);

@@ -10,6 +10,7 @@
 #include "room/model/MyUserModel.h"
 #include "room/services/IApi.h"
 #include "room/signals/PlayerSignals.h"
+#include "room/view/profile/PopupRequest.h"
 
 namespace zelk {
 namespace {
@@ -192,27 +193,15 @@ void AvatarEditMediator::onZoom(const GestureEvent& event) {
 
 void AvatarEditMediator::upload() {
     loading_->show();
-    const QImage picture = view()->crop();
-    // The reply is the player's, whether or not the editor is still open.
-    LoadingProgress* loading = loading_.get();
-    Dialog* dialog = dialog_.get();
     LdrModel* ldrModel = ldrModel_.get();
     AvatarChangeSignal* avatarChanged = avatarChangeSignal_.get();
-    IQZModal* modal = modal_.get();
-    const Ref<AvatarEditView> editor = view();
     const int uid = me_->uid.toInt();
-    const auto onReply = [=](const ApiReply& reply) {
-        loading->hide();
-        if (!reply.isOk())
-            return dialog->show(reply.reason());
+    const auto accepted = [ldrModel, avatarChanged, uid](const ApiReply& reply) {
         ldrModel->myAvatarDate = Json::isPresent(reply[u"avaDate"]) ? Json::toLong(reply[u"avaDate"]) : -1;
         avatarChanged->dispatch(uid, static_cast<int>(ldrModel->myAvatarDate));
-        modal->hide(editor);
     };
-    api_->uploadAvatar(me_->uid + u".jpg"_s, picture, {eventDispatcher(), onReply, [loading, dialog] {
-                                                           loading->hide();
-                                                           dialog->show(u"Đổi Avatar thất bại"_s);
-                                                       }});
+    const PopupRequest request{eventDispatcher(), loading_.get(), dialog_.get(), modal_.get(), view()};
+    api_->uploadAvatar(me_->uid + u".jpg"_s, view()->crop(), request.callbacks(accepted, u"Đổi Avatar thất bại"_s));
 }
 
 } // namespace zelk

@@ -6,6 +6,7 @@
 #include "room/model/LdrModel.h"
 #include "room/services/IApi.h"
 #include "room/signals/PlayerSignals.h"
+#include "room/view/profile/PopupRequest.h"
 
 namespace zelk {
 
@@ -35,25 +36,14 @@ void GenderChoiceMediator::submit() {
     if (gender == ldrModel_->userVO->gender)
         return;
     loading_->show();
-    // The reply is the player's, whether or not the popup is still open.
-    LoadingProgress* loading = loading_.get();
-    Dialog* dialog = dialog_.get();
     LdrModel* ldrModel = ldrModel_.get();
     MyUserContainerVOChangedSignal* changed = identityChangedSignal_.get();
-    IQZModal* modal = modal_.get();
-    const Ref<GenderChoiceView> popup = view();
-    const auto onReply = [=](const ApiReply& reply) {
-        loading->hide();
-        if (!reply.isOk())
-            return dialog->show(reply.reason());
+    const auto accepted = [ldrModel, changed](const ApiReply& reply) {
         ldrModel->userVO->gender = Json::toText(reply[u"gender"]);
         changed->dispatch(*ldrModel->userVO);
-        modal->hide(popup);
     };
-    api_->changeGender(gender, {eventDispatcher(), onReply, [loading, dialog] {
-                                    loading->hide();
-                                    dialog->show(u"Đổi giới tính thất bại"_s);
-                                }});
+    const PopupRequest request{eventDispatcher(), loading_.get(), dialog_.get(), modal_.get(), view()};
+    api_->changeGender(gender, request.callbacks(accepted, u"Đổi giới tính thất bại"_s));
 }
 
 } // namespace zelk

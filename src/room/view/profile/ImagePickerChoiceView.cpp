@@ -8,6 +8,7 @@
 #include "room/model/MyUserModel.h"
 #include "room/services/IApi.h"
 #include "room/view/profile/AvatarEditView.h"
+#include "room/view/profile/PopupRequest.h"
 
 namespace zelk {
 
@@ -64,26 +65,15 @@ void ImagePickerChoiceMediator::onPicked(const PickedPicture& picked) {
 
 void ImagePickerChoiceMediator::useDefault() {
     loading_->show();
-    // The reply is the player's, whether or not the popup is still open.
-    LoadingProgress* loading = loading_.get();
-    Dialog* dialog = dialog_.get();
     LdrModel* ldrModel = ldrModel_.get();
     AvatarChangeSignal* avatarChanged = avatarChangeSignal_.get();
-    IQZModal* modal = modal_.get();
-    const Ref<ImagePickerChoiceView> popup = view();
     const int uid = me_->uid.toInt();
-    const auto onReply = [=](const ApiReply& reply) {
-        loading->hide();
-        if (!reply.isOk())
-            return dialog->show(reply.reason());
+    const auto accepted = [ldrModel, avatarChanged, uid](const ApiReply&) {
         ldrModel->myAvatarDate = 0;
         avatarChanged->dispatch(uid, 0);
-        modal->hide(popup);
     };
-    api_->deleteAvatar({eventDispatcher(), onReply, [loading, dialog] {
-                            loading->hide();
-                            dialog->show(u"Đổi Avatar thất bại"_s);
-                        }});
+    const PopupRequest request{eventDispatcher(), loading_.get(), dialog_.get(), modal_.get(), view()};
+    api_->deleteAvatar(request.callbacks(accepted, u"Đổi Avatar thất bại"_s));
 }
 
 } // namespace zelk
