@@ -176,6 +176,16 @@ TEST_F(MissionJourney, FixedMissionsAreFilledInAndPaid) {
     EXPECT_TRUE(sees(u"Cập nhật ngày sinh"_s));
 }
 
+TEST_F(MissionJourney, AListThatCannotBeReadShowsNoMissions) {
+    sandbox.web.answer(u"fix-mission"_s, QJsonObject{{u"status"_s, u"KO"_s}, {u"reason"_s, u"Bảo trì"_s}});
+    MissionPopup* popup = open();
+    tap(popup->btnFix);
+    popup->showFixMission();
+    wait(0ms);
+    EXPECT_TRUE(findAll<FixMissionItem>().empty());
+    EXPECT_FALSE(get<MyUserModel>()->fixMissionData);
+}
+
 TEST_F(MissionJourney, ThePhoneIsProvedByACode) {
     platform.identity.offered = true;
     openFixed();
@@ -204,6 +214,8 @@ TEST_F(MissionJourney, ThePhoneIsProvedByACode) {
     waitUntil([this] { return findAll<VerifyPhoneNumberPopup>().size() == 2; });
     auto* again = findAll<VerifyPhoneNumberPopup>().back();
     EXPECT_EQ(again->marker, 1);
+    get<VerifyPhoneCallbackSignal>()->dispatch();
+    EXPECT_TRUE(sees(u"Sai mã xác nhận, vui lòng thử lại."_s));
     type(again->txtVerify, platform.identity.code);
     tap(again->btnVerify);
     wait(0ms);

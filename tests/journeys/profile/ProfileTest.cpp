@@ -11,6 +11,7 @@
 #include "room/view/profile/ChangePassView.h"
 #include "room/view/profile/GenderChoiceView.h"
 #include "room/view/profile/ImagePickerChoiceView.h"
+#include "room/view/profile/ReportView.h"
 #include "room/view/profile/UserDetailView.h"
 #include "room/view/shell/MyUserView.h"
 #include "support/Journey.h"
@@ -133,6 +134,16 @@ TEST_F(ProfileJourney, AnotherPlayerCanBeReportedBlockedAndAskedToBeAFriend) {
     tap(u"Báo cáo"_s);
     wait(0ms);
     EXPECT_EQ(sandbox.web.requests(u"report"_s).size(), 1u);
+
+    // The name is reported on its own.
+    tap(u"Báo Cáo"_s);
+    tap(find<ReportView>()->cbReportType);
+    tap(u"Tên tài khoản không hợp lệ."_s);
+    tap(u"Báo cáo"_s);
+    wait(0ms);
+    ASSERT_EQ(sandbox.web.requests(u"report"_s).size(), 2u);
+    EXPECT_EQ(sandbox.web.requests(u"report"_s).back().json[u"tpe"].toInt(), 1);
+    EXPECT_EQ(sandbox.web.requests(u"report"_s).back().json[u"message"].toString(), u"Tên nick không hợp lệ"_s);
 }
 
 TEST_F(ProfileJourney, EachPopupBelongsToItsOwnRequest) {
@@ -351,6 +362,41 @@ TEST_F(ProfileJourney, TheCameraOpensTheEditorOnlyWithLeave) {
     EXPECT_TRUE(platform.device.granted.contains(Permission::Camera));
     EXPECT_FALSE(sees<ImagePickerChoiceView>());
     EXPECT_EQ(find<AvatarEditView>()->bmp->width(), 520);
+}
+
+TEST_F(ProfileJourney, ALoanAndItsRepaymentCloseThePopupAndTellTheBalance) {
+    const auto loanMediator = [this] {
+        return root()->injector()->instantiate<MediatorOf>()->of<UserDetailMediator>(popup());
+    };
+    player.vipScore = 600;
+    sandbox.accounts.setCoins(player, 6'000'000);
+    get<MyUserModel>()->updateGameData(6'000'000, 0);
+    openOwn();
+    // A tenth of the grade's 50.000.000 may be held at the most.
+    loanMediator()->onBorrow();
+    dismissDialog(u"Số Bảo của bạn phải nhỏ hơn 5.000.000\n(1/10 số Bảo sẽ được vay)"_s);
+    EXPECT_TRUE(sees<UserDetailView>());
+
+    sandbox.accounts.setCoins(player, 4'000'000);
+    press(Qt::Key_Escape);
+    openOwn();
+    loanMediator()->onBorrow();
+    wait(0ms);
+    dismissDialog(u"Giao dịch thành công.\n Số Bảo của bạn là: 54.000.000 Bảo"_s);
+    EXPECT_FALSE(sees<UserDetailView>());
+    EXPECT_NE(player.debtCode, 0);
+
+    // The debt costs a quarter more.
+    openOwn();
+    loanMediator()->onRepay();
+    dismissDialog(u"Số Bảo của bạn phải lớn hơn 62.500.000 mới được trả Bảo"_s);
+    sandbox.accounts.setCoins(player, 70'000'000);
+    press(Qt::Key_Escape);
+    openOwn();
+    loanMediator()->onRepay();
+    wait(0ms);
+    dismissDialog(u"Giao dịch thành công.\n Số Bảo của bạn là: 7.500.000 Bảo"_s);
+    EXPECT_EQ(player.debtCode, 0);
 }
 
 } // namespace

@@ -130,6 +130,12 @@ public:
     /// The popup that is open, if one is.
     static UserDetailView* shown() { return shown_; }
 
+    // No control leads to these.
+    /// Borrows what the shown player's grade allows, provided that they hold less than a tenth of it.
+    void onBorrow();
+    /// Pays the shown player's debt back with its surcharge.
+    void onRepay();
+
 private:
     void onRegister() override;
     void onRemove() override;
@@ -145,8 +151,6 @@ private:
     void onHistory();
     void onAddFriend();
     void onBlockAvatar();
-    void onBorrow();
-    void onRepay();
 
     Inject<LdrModel> ldrModel_;
     Inject<MyUserModel> me_;
