@@ -190,6 +190,7 @@ TEST_F(MissionJourney, ThePhoneIsProvedByACode) {
     platform.identity.offered = true;
     openFixed();
     UpdateFixMissionView* form = update(1);
+    shot(u"UpdateFixMissionView-phone"_s);
     EXPECT_EQ(form->txtLocation->text(), u"+84"_s);
     type(form->txtInput, u"0912345"_s);
     tap(form->btnCapNhat);

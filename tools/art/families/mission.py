@@ -19,6 +19,7 @@ from palette import (
     JADED,
     LACQUER,
     LACQUER_DARK,
+    LACQUER_DEEP,
     LACQUERED,
     WHITE,
     WOOD,
@@ -94,13 +95,15 @@ def bar(fill):
 def reward_clip(amount):
     label = f"+{amount // 1000}M" if amount >= 1000 else f"+{amount}K"
     return Picture(
-        150,
-        96,
-        glow(75, 48, 75, 48, GOLD_LIGHT, 0.95),
-        [place(75 + dx, 30 + dy, coin(12)) for dx, dy in ((-30, 6), (0, -4), (30, 6))],
-        sparkle(20, 20, 8),
-        sparkle(130, 24, 7),
-        lettering(label, 75, 68, 30, GOLD_LIGHT, LACQUER_DARK),
+        200,
+        120,
+        glow(100, 64, 100, 56, GOLD_LIGHT, 0.9),
+        rect(30, 52, 140, 50, linear("#D2402F", LACQUER_DARK), 25, stroke=GOLD, stroke_width=2.5),
+        [place(100 + dx, 38 + dy, coin(15)) for dx, dy in ((-34, 8), (0, -6), (34, 8))],
+        sparkle(22, 30, 10),
+        sparkle(178, 34, 9),
+        sparkle(160, 104, 6),
+        lettering(label, 100, 78, 30, GOLD_LIGHT, LACQUER_DEEP),
     )
 
 
