@@ -197,9 +197,12 @@ TEST_F(ProfileJourney, TheGenderChangesWhereverIAmShown) {
     EXPECT_TRUE(sandbox.web.requests(u"change-gender/"_s).empty());
 
     tap(choice->radioNu);
+    const std::size_t pictures = sandbox.web.requests(u"/game/avatar"_s).size();
     tap(u"Thay đổi"_s);
     wait(0ms);
     EXPECT_FALSE(sees<GenderChoiceView>());
+    // The picture that stands for a gender is fetched again, in the profile and in the player bar.
+    EXPECT_EQ(sandbox.web.requests(u"/game/avatar"_s).size(), pictures + 2);
     EXPECT_EQ(player.gender, u"F"_s);
     EXPECT_EQ(get<LdrModel>()->userVO->gender, u"F"_s);
     EXPECT_EQ(popup()->txtGender->text(), u"Nữ"_s);

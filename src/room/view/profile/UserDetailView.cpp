@@ -176,6 +176,7 @@ void UserDetailMediator::onIdentityChanged(const UserContainerVO& user) {
         return;
     view()->txtName->setText(user.name);
     view()->txtGender->setText(user.getGender());
+    view()->ldrPicture->reload();
 }
 
 void UserDetailMediator::onTransfer() {

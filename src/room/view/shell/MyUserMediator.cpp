@@ -33,7 +33,12 @@ void MyUserMediator::onRegister() {
 
 void MyUserMediator::showIdentity(const UserContainerVO& user) {
     view()->setUserName(user.name);
-    if (const int uid = user.uid.toInt(); uid != -1)
+    const int uid = user.uid.toInt();
+    if (uid == -1)
+        return;
+    if (view()->ldrPicture->uid() == uid)
+        view()->ldrPicture->reload();
+    else
         view()->ldrPicture->setUser(uid);
 }
 
