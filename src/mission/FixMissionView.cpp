@@ -5,7 +5,6 @@
 #include "framework/ViewUtils.h"
 #include "platform/Platform.h"
 #include "platform/device/IdentityService.h"
-#include "platform/device/SocialSignIn.h"
 #include "platform/events/Scheduler.h"
 #include "room/components/LoadingProgress.h"
 #include "room/model/MyUserModel.h"
@@ -182,7 +181,6 @@ void FixMissionItemMediator::onRegister() {
 void UpdateFixMissionMediator::onRegister() {
     UpdateFixMissionView* v = view();
     addClickListener(v->btnCapNhat, &UpdateFixMissionMediator::submit);
-    addClickListener(v->btnFacebook, &UpdateFixMissionMediator::linkFacebook);
     v->txtInput->addEventListener(KeyboardEvent::KEY_UP, this, [this](const KeyboardEvent& event) {
         // Enter does what the button would, and nothing while it is disabled.
         if (event.key == Qt::Key_Return && view()->btnCapNhat->isEnabled())
@@ -191,6 +189,7 @@ void UpdateFixMissionMediator::onRegister() {
     v->rdVietNam->addEventListener(Event::CHANGE, this, [this] { view()->chooseVietnam(true); });
     v->rdNuocNgoai->addEventListener(Event::CHANGE, this, [this] { view()->chooseVietnam(false); });
     verifyPhoneNumberSignal_->add(this, &UpdateFixMissionMediator::onPhoneCode);
+    // The Facebook button asks for nothing itself: the account comes by `VerifyFbCallbackSignal`.
     verifyFbCallbackSignal_->add(this, [this](const QJsonObject& account) {
         updateMission(FixMission::Facebook, Json::toText(account[u"id"]), std::nullopt);
     });
@@ -283,23 +282,6 @@ void UpdateFixMissionMediator::proveEmail() {
                                         u". Vui lòng check mail để hoàn tất xác thực."_s);
                           close();
                       }});
-}
-
-void UpdateFixMissionMediator::linkFacebook() {
-    SocialSignIn& social = *platform().social;
-    VerifyFbCallbackSignal* linked = verifyFbCallbackSignal_.get();
-    const auto askAccount = [this, linked] {
-        platform().social->requestGraph(u"/me"_s, {this, [linked](const std::optional<QJsonObject>& account) {
-                                                       if (account && Json::isPresent((*account)[u"id"]))
-                                                           linked->dispatch(*account);
-                                                   }});
-    };
-    if (!social.accessToken().isEmpty())
-        return askAccount();
-    social.signIn({u"public_profile"_s}, {this, [askAccount](SocialSignIn::Outcome outcome) {
-                                              if (outcome == SocialSignIn::Outcome::SignedIn)
-                                                  askAccount();
-                                          }});
 }
 
 void UpdateFixMissionMediator::updateMission(int type, const QString& value, const std::optional<QString>& idToken) {

@@ -129,7 +129,6 @@ private:
     void onPhoneCode(const QString& code);
     void onPhoneProof(const std::optional<QString>& proof);
     void proveEmail();
-    void linkFacebook();
     void updateMission(int type, const QString& value, const std::optional<QString>& idToken);
     void setSubmitting(bool submitting);
 
