@@ -76,6 +76,12 @@ TEST_F(ProfileJourney, MyOwnProfileOffersWhatIMayChange) {
     EXPECT_TRUE(sees(u"Chơi:  120    Thắng:  48"_s));
     EXPECT_TRUE(sees(u"Địa chỉ IP:  xxx.xxx."_s));
 
+    sandbox.web.fail(u"logs"_s);
+    tap(u"Lịch Sử"_s);
+    wait(0ms);
+    dismissDialog(u"Không lấy được danh sách lịch sử từ hệ thống"_s);
+    EXPECT_TRUE(sees<UserDetailView>());
+
     // A tap on what is open asks for nothing more.
     const std::size_t asked = sandbox.web.requests(u"detail/"_s).size();
     openPlayer(player);
@@ -243,6 +249,10 @@ TEST_F(ProfileJourney, ANewPasswordIsCheckedSentAndRemembered) {
     shot(u"ChangePassView"_s);
     tap(form->btnChange);
     dismissDialog(u"Mật khẩu mới phải có từ 6 kí tự trở lên"_s);
+    // Escape in a field of the form leaves the profile beneath alone.
+    tap(form->newPass);
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(sees<UserDetailView>());
     EXPECT_TRUE(sandbox.web.requests(u"change-pass"_s).empty());
 
     type(form->newPass, u"sen hong 9"_s);

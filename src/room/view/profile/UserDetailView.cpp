@@ -65,7 +65,9 @@ void UserDetailMediator::onRegister() {
     avatarChangeSignal_->add(this, &UserDetailMediator::onAvatarChanged);
     identityChangedSignal_->add(this, &UserDetailMediator::onIdentityChanged);
     view()->stage()->addEventListener(KeyboardEvent::KEY_DOWN, this, [this](const KeyboardEvent& event) {
-        if (event.key == Qt::Key_Escape)
+        // Typing in a popup above this one is none of its business.
+        const DisplayObject* target = event.targetObject();
+        if (event.key == Qt::Key_Escape && (target == view()->stage() || view()->contains(target)))
             close();
     });
 
