@@ -27,6 +27,8 @@ struct Options {
     int minPlay = 15;
     /// Keeps the requests, passwords included, for tests to read.
     bool recordRequests = true;
+    /// The site publishes its picture notices, which the lobby shows after every login.
+    bool imageNotices = false;
 };
 
 } // namespace zelk::sandbox

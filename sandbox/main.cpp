@@ -80,7 +80,8 @@ int main(int argc, char** argv) {
     parser.process(application);
 
     bool seedIsNumber = false;
-    const Options options{.seed = parser.value(seed).toULongLong(&seedIsNumber), .recordRequests = false};
+    const Options options{
+        .seed = parser.value(seed).toULongLong(&seedIsNumber), .recordRequests = false, .imageNotices = true};
     if (!parser.isSet(settings) || !seedIsNumber)
         parser.showHelp(EXIT_FAILURE);
 

@@ -13,13 +13,14 @@ public:
 
     /// Offers a player the way back to an unfinished game ("m"); false when there is none.
     bool offerResume(const Account& account);
+    /// The first table of the zone that seats nobody and has no password.
+    Table* emptyTableIn(int zone);
 
 private:
     void join(Peer& peer, const DataObject& params);
     void quickJoin(Peer& peer, const DataObject& params);
     void findPlayer(Peer& peer, const DataObject& params);
     bool mayPassLock(const Account& account, const Table& table, const DataObject& params);
-    Table* emptyTableIn(int zone);
 };
 
 } // namespace zelk::sandbox

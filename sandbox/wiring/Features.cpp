@@ -12,8 +12,10 @@
 #include "sandbox/features/Loans.h"
 #include "sandbox/features/Lobby.h"
 #include "sandbox/features/Missions.h"
+#include "sandbox/features/Notices.h"
 #include "sandbox/features/Playing.h"
 #include "sandbox/features/Profiles.h"
+#include "sandbox/features/Rankings.h"
 #include "sandbox/features/SignIn.h"
 
 namespace zelk::sandbox {
@@ -35,6 +37,8 @@ void addFeatures(Sandbox& sandbox) {
     sandbox.add<Friends>();
     sandbox.add<Loans>();
     sandbox.add<Missions>();
+    sandbox.add<Rankings>();
+    sandbox.add<Notices>();
 }
 
 } // namespace zelk::sandbox

@@ -111,6 +111,15 @@ inline constexpr Art FriendOfflineDot{"chat/friend_offline_dot"};
 inline constexpr Art FriendPopUpScrollPaneBg{"chat/friend_popup_scroll_pane_bg"};
 
 // Tutorial
+inline constexpr Art BUBBLE_TUTORIAL{"tutorial/bubble"};
+inline constexpr Art BUBBLE_TUTORIAL_MIRRORED{"tutorial/bubble_mirrored"};
+inline constexpr Art PROFILE_TUTORIAL{"tutorial/profile"};
+inline constexpr Art MENU_TUTORIAL{"tutorial/menu"};
+// Rules and levels
+inline constexpr Art TINH_TIEN{"rules/tinh_tien"};
+inline constexpr Art KINH_NGHIEM{"rules/kinh_nghiem"};
+inline constexpr Art AN_GA{"rules/an_ga"};
+inline constexpr Art LEVEL{"rules/level"};
 
 // Combo and drop-down skins
 

@@ -48,9 +48,10 @@ public:
     bool canAddToPhotoLibrary() const override { return hasPhotoLibrary; }
 
     bool addToPhotoLibrary(const QImage& picture) override {
-        if (hasPhotoLibrary)
+        const bool isAdded = hasPhotoLibrary && !photoLibraryFails;
+        if (isAdded)
             photoLibrary.append(picture);
-        return hasPhotoLibrary;
+        return isAdded;
     }
 
     void saveFile(const QByteArray& bytes, const QString& suggestedName, Callback<DialogOutcome> onDone) override {
@@ -70,6 +71,8 @@ public:
     bool grantsPermissions = true;
     bool hasGallery = true;
     bool hasPhotoLibrary = false;
+    /// The library is there, but refuses what is added.
+    bool photoLibraryFails = false;
     bool immersive = false;
     PickedPicture pick{DialogOutcome::Cancelled};
     bool hasCamera = false;

@@ -15,6 +15,8 @@
 #include "room/signals/SceneSignals.h"
 #include "room/signals/SessionSignals.h"
 #include "room/view/profile/ViewUserDetailCommand.h"
+#include "room/view/invitation/InvitedCommand.h"
+#include "room/view/quickjoin/NotResumeCommand.h"
 
 namespace zelk::wiring {
 
@@ -49,6 +51,8 @@ void mapEventCommands(CommandMap& commands) {
     commands.mapEvent<AnotherLoginCommand>(QZExtEvent::AnotherLogin);
     commands.mapEvent<RefreshCoinCmd>(QZExtEvent::RefreshCoin);
     commands.mapEvent<PlayingAnotherAppCommand>(QZExtEvent::PlayingInAnotherApp);
+    commands.mapEvent<NotResumeCommand>(QZExtEvent::NotResume);
+    commands.mapEvent<InvitedCommand>(QZExtEvent::Invite);
 }
 
 void mapSignalCommands(CommandMap& commands) {

@@ -18,6 +18,11 @@
 #include "room/view/profile/ImagePickerChoiceView.h"
 #include "room/view/profile/ReportView.h"
 #include "room/view/profile/UserDetailView.h"
+#include "room/view/invitation/InvitedMediator.h"
+#include "room/view/notice/BigNoticeMediator.h"
+#include "room/view/notice/NoticeBoardMediator.h"
+#include "room/view/quickjoin/QuickJoinSettingMediator.h"
+#include "room/view/ranking/TopMediator.h"
 #include "room/view/room/AskPassMediator.h"
 #include "room/view/room/BoardThumbMediator.h"
 #include "room/view/room/RoomMediator.h"
@@ -27,6 +32,8 @@
 #include "room/view/shell/MyUserMediator.h"
 #include "room/view/shell/SplashMediator.h"
 #include "room/view/shell/SupportInfoMediator.h"
+#include "room/view/tutorial/HelpViews.h"
+#include "room/view/tutorial/TutorialMediator.h"
 #include "room/view/zones/ZoneMediator.h"
 #include "room/view/zones/ZonesMediator.h"
 
@@ -46,6 +53,15 @@ void mapViews(MediatorMap& mediators) {
     mediators.mapView<RoomView, RoomMediator>();
     mediators.mapView<BoardThumbView, BoardThumbMediator>();
     mediators.mapView<AskPassView, AskPassMediator>();
+    mediators.mapView<QuickJoinSettingView, QuickJoinSettingMediator>();
+    mediators.mapView<InvitedView, InvitedMediator>();
+    mediators.mapView<TopView, TopMediator>();
+    mediators.mapView<BigNoticeView, BigNoticeMediator>();
+    mediators.mapView<NoticeBoardView, NoticeBoardMediator>();
+    mediators.mapView<NoticeDetailView, NoticeDetailMediator>();
+    mediators.mapView<TutorialView, TutorialMediator>();
+    mediators.mapView<LuatChoiView, LuatChoiMediator>();
+    mediators.mapView<ShowInfoLevel, ShowInfoLevelMediator>();
 
     // The account and the missions
     mediators.mapView<LoginView, LoginMediator>();

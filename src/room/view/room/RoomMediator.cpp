@@ -1,8 +1,11 @@
 #include "room/view/room/RoomMediator.h"
 
+#include "framework/Consts.h"
+#include "framework/IQZModal.h"
 #include "room/model/BoardInfosModel.h"
 #include "room/model/MyUserModel.h"
 #include "room/model/SceneModel.h"
+#include "room/view/quickjoin/QuickJoinSettingView.h"
 
 namespace zelk {
 namespace {
@@ -20,6 +23,8 @@ void RoomMediator::onRegister() {
     view()->roomListRoomView->addEventListener(RoomListRoomView::EVENT_ON_PRESS_ROW, this, &RoomMediator::showRange);
     view()->cbbRoom->addEventListener(Event::CHANGE, this, [this] { goToRoom(view()->cbbRoom->selectedIndex()); });
     addViewListener(GestureEvent::SWIPE, &RoomMediator::onSwipe);
+    addClickListener(view()->btnSearchRoom,
+                     [this] { modal_->show(make<QuickJoinSettingView>(Consts::zoneShow()), mediatorMap()); });
 }
 
 void RoomMediator::showRooms() {

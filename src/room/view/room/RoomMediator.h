@@ -6,6 +6,7 @@
 namespace zelk {
 
 class BoardInfosModel;
+class IQZModal;
 class MyUserModel;
 class SceneModel;
 struct CancelJoinTourSignal;
@@ -26,6 +27,7 @@ private:
     Inject<BoardInfosModel> boardInfos_;
     Inject<UpdateBoardInfoSignal> updateBoardInfoSignal_;
     Inject<CancelJoinTourSignal> joinEndedSignal_;
+    Inject<IQZModal> modal_;
 };
 
 } // namespace zelk

@@ -1,13 +1,16 @@
 #include "room/view/shell/BottomSelectionMediator.h"
 
 #include "framework/Consts.h"
+#include "framework/IQZModal.h"
 #include "room/model/SceneModel.h"
 #include "room/signals/ShellSignals.h"
+#include "room/view/tutorial/TutorialView.h"
 
 namespace zelk {
 
 void BottomSelectionMediator::onRegister() {
     addClickListener(view()->btnQuickJoin, &BottomSelectionMediator::playNow);
+    addClickListener(view()->btnHuongDan, [this] { modal_->show(make<TutorialView>(), mediatorMap()); });
     addClickListener(view()->btnSmallBet, [this] { zoneChangedSignal_->dispatch(Consts::startZone); });
     addClickListener(view()->btnBigBet, [this] { zoneChangedSignal_->dispatch(Consts::startZone + 1); });
     zoneChangedSignal_->add(this, &BottomSelectionMediator::showZone);

@@ -5,11 +5,12 @@
 
 namespace zelk {
 
+class IQZModal;
 class SceneModel;
 struct ShowHideButtonMainSignal;
 struct ZoneChangedSignal;
 
-/// Works the stake toggle and the play-now button.
+/// Works the stake toggle, the play-now button and the tutorial.
 class BottomSelectionMediator : public Mediator<BottomSelectionView> {
 private:
     void onRegister() override;
@@ -19,6 +20,7 @@ private:
     Inject<SceneModel> scene_;
     Inject<ZoneChangedSignal> zoneChangedSignal_;
     Inject<ShowHideButtonMainSignal> showHideButtonMainSignal_;
+    Inject<IQZModal> modal_;
 };
 
 } // namespace zelk
