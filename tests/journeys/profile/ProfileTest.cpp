@@ -13,7 +13,9 @@
 #include "room/view/profile/ImagePickerChoiceView.h"
 #include "room/view/profile/ReportView.h"
 #include "room/view/profile/UserDetailView.h"
+#include "room/view/ranking/TopView.h"
 #include "room/view/shell/MyUserView.h"
+#include "room/view/tutorial/HelpViews.h"
 #include "support/Journey.h"
 
 #include <QPainter>
@@ -75,6 +77,11 @@ TEST_F(ProfileJourney, MyOwnProfileOffersWhatIMayChange) {
     EXPECT_EQ(own->txtThangLon->text(), u"235k Bảo"_s);
     EXPECT_TRUE(sees(u"Chơi:  120    Thắng:  48"_s));
     EXPECT_TRUE(sees(u"Địa chỉ IP:  xxx.xxx."_s));
+
+    tap(own->imgLevel);
+    settle();
+    EXPECT_TRUE(sees<ShowInfoLevel>());
+    tap(find<ShowInfoLevel>()->btnClose);
 
     sandbox.web.fail(u"logs"_s);
     tap(u"Lịch Sử"_s);
@@ -150,6 +157,22 @@ TEST_F(ProfileJourney, AnotherPlayerCanBeReportedBlockedAndAskedToBeAFriend) {
     ASSERT_EQ(sandbox.web.requests(u"report"_s).size(), 2u);
     EXPECT_EQ(sandbox.web.requests(u"report"_s).back().json[u"tpe"].toInt(), 1);
     EXPECT_EQ(sandbox.web.requests(u"report"_s).back().json[u"message"].toString(), u"Tên nick không hợp lệ"_s);
+}
+
+TEST_F(ProfileJourney, ARankedPlayerOpensFromTheRankings) {
+    sandbox::Account& rich = sandbox.accounts.add({.name = u"Đại gia"_s, .coins = 90'000'000});
+    tap(root()->btnRanking);
+    wait(0ms);
+    const Top* first = find<TopView>()->rows().front();
+    ASSERT_EQ(first->uid, rich.uid);
+    tap(first->txtName);
+    waitUntil([this] { return sees<UserDetailView>(); });
+    settle();
+    shot(u"UserDetailView-ranking"_s);
+    EXPECT_EQ(popup()->txtName->text(), u"Đại gia"_s);
+    EXPECT_EQ(popup()->txtCoin->text(), u"90.000.000"_s);
+    // Nothing tells the address of a ranked player.
+    EXPECT_EQ(popup()->txtIP->text(), u"Địa chỉ IP:  xxx.xxx.0.0"_s);
 }
 
 TEST_F(ProfileJourney, EachPopupBelongsToItsOwnRequest) {

@@ -18,6 +18,7 @@
 #include "room/view/profile/GenderChoiceView.h"
 #include "room/view/profile/ImagePickerChoiceView.h"
 #include "room/view/profile/ReportView.h"
+#include "room/view/tutorial/HelpViews.h"
 
 namespace zelk {
 namespace {
@@ -82,6 +83,8 @@ void UserDetailMediator::onRegister() {
     addClickListener(v->btnGender, [this] { modal_->show(make<GenderChoiceView>(), mediatorMap()); });
     addClickListener(v->btnReport,
                      [this] { modal_->show(make<ReportView>(view()->uid, view()->txtName->text()), mediatorMap()); });
+    v->imgLevel->setButtonMode(true);
+    addClickListener(v->imgLevel, [this] { modal_->show(make<ShowInfoLevel>(), mediatorMap()); });
     const auto changeAvatar = [this] {
         if (isOwn())
             modal_->show(make<ImagePickerChoiceView>(), mediatorMap());
