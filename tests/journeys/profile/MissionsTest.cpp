@@ -76,8 +76,13 @@ TEST_F(MissionJourney, TiersReachedByTheDayAndTheWeekAreClaimedOnce) {
     EXPECT_EQ(tier(1, 0)->txtCoin->text(), u"500.000"_s);
 
     const qint64 coins = player.coins();
+    // Two quick taps send one claim.
+    sandbox.web.hold(u"update-daily-task"_s);
     tap(tier(0, 1)->btnOk);
+    EXPECT_FALSE(tier(0, 1)->btnOk->isEnabled());
+    sandbox.web.restore(u"update-daily-task"_s);
     wait(0ms);
+    EXPECT_EQ(sandbox.web.requests(u"update-daily-task"_s).size(), 1u);
     EXPECT_EQ(tier(0, 1)->btnOk->currentLabel(), u"1-2"_s);
     EXPECT_EQ(tier(0, 1)->txtCoin->text(), u"Đã nhận"_s);
     EXPECT_TRUE(tier(0, 1)->animation->isVisible());

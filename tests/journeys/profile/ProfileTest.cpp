@@ -422,6 +422,14 @@ TEST_F(ProfileJourney, ALoanAndItsRepaymentCloseThePopupAndTellTheBalance) {
     EXPECT_FALSE(sees<UserDetailView>());
     EXPECT_NE(player.debtCode, 0);
 
+    // A debtor may not give coins away, whatever the grade.
+    get<MyUserModel>()->gVO.debtCode = player.debtCode;
+    get<MyUserModel>()->gVO.vipScore = player.vipScore;
+    openOwn();
+    tap(u"Tặng Bảo"_s);
+    dismissDialog(u"Giao dịch thất bại\nBạn đang nợ Bảo"_s);
+    press(Qt::Key_Escape);
+
     // The debt costs a quarter more.
     openOwn();
     loanMediator()->onRepay();
