@@ -3,6 +3,7 @@
 #include "sandbox/Loopback.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/features/Friends.h"
+#include "sandbox/features/Payments.h"
 
 #include <QCommandLineParser>
 #include <QFile>
@@ -55,9 +56,13 @@ int serve(const QString& settingsPath, const Options& options) {
 
     const NewAccount demo{.name = u"nguoichoi"_s, .password = u"zelk2468"_s, .coins = 5'000'000, .experience = 900};
     sandbox.feature<Friends>().giveCompany(sandbox.accounts.add(demo));
+    const Payments& payments = sandbox.feature<Payments>();
     std::cout << "The sandbox is at " << sandbox.siteLink().toStdString() << " (seed " << options.seed << ").\n"
               << "Register an account, or sign in as " << demo.name.toStdString() << " with the password "
               << demo.password.toStdString() << "\n"
+              << "To buy coins, a Viettel card of " << payments.demoCard().faceValue << " VND: serial "
+              << payments.demoCard().serial.toStdString() << ", PIN " << payments.demoCard().pin.toStdString()
+              << "; a gift code: " << payments.demoGiftCode().toStdString() << "\n"
               << std::flush;
     writeSettings(settingsPath, sandbox.clientSettings());
     return QCoreApplication::exec();

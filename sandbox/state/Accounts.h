@@ -79,6 +79,11 @@ enum class CoinReason {
     FreeGift,
     /// Set by a test, or given to a bot.
     Adjustment,
+    ScratchCard,
+    StorePurchase,
+    GiftCode,
+    /// Either side of a transfer, the fee included.
+    Transfer,
 };
 
 /// One line of the ledger.

@@ -3,6 +3,7 @@
 #include "sandbox/features/Avatars.h"
 #include "sandbox/features/Bots.h"
 #include "sandbox/features/ClientUpkeep.h"
+#include "sandbox/features/CoinLogs.h"
 #include "sandbox/features/Crowd.h"
 #include "sandbox/features/FreeCoins.h"
 #include "sandbox/features/Friends.h"
@@ -13,10 +14,12 @@
 #include "sandbox/features/Lobby.h"
 #include "sandbox/features/Missions.h"
 #include "sandbox/features/Notices.h"
+#include "sandbox/features/Payments.h"
 #include "sandbox/features/Playing.h"
 #include "sandbox/features/Profiles.h"
 #include "sandbox/features/Rankings.h"
 #include "sandbox/features/SignIn.h"
+#include "sandbox/features/Transfers.h"
 
 namespace zelk::sandbox {
 
@@ -37,6 +40,9 @@ void addFeatures(Sandbox& sandbox) {
     sandbox.add<Friends>();
     sandbox.add<Loans>();
     sandbox.add<Missions>();
+    sandbox.add<Payments>();
+    sandbox.add<Transfers>();
+    sandbox.add<CoinLogs>();
     sandbox.add<Rankings>();
     sandbox.add<Notices>();
 }

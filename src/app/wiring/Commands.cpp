@@ -1,5 +1,6 @@
 #include "app/wiring/Wiring.h"
 #include "board/view/ShareDialog.h"
+#include "exchangedmoney/OpenExchangedMoneyList.h"
 #include "framework/QZExtEvent.h"
 #include "platform/injection/CommandMap.h"
 #include "room/controller/ConnectionTroubleCommands.h"
@@ -16,6 +17,7 @@
 #include "room/signals/SessionSignals.h"
 #include "room/view/invitation/InvitedCommand.h"
 #include "room/view/profile/ViewUserDetailCommand.h"
+#include "room/view/payment/WalletPayCommand.h"
 #include "room/view/quickjoin/NotResumeCommand.h"
 
 namespace zelk::wiring {
@@ -65,6 +67,8 @@ void mapSignalCommands(CommandMap& commands) {
     // The screens
     commands.mapSignalClass<ViewUserDetailSignal, ViewUserDetailCommand>();
     commands.mapSignalClass<FbShareSignal, FbShareCmd>();
+    commands.mapSignalClass<PayViaWalletSignal, WalletPayCommand>();
+    commands.mapSignalClass<OpenExchangedMoneyListSignal, OpenExchangedMoneyListCommand>();
 }
 
 } // namespace zelk::wiring

@@ -22,6 +22,7 @@
 #include "room/signals/SessionSignals.h"
 #include "room/signals/ShellSignals.h"
 #include "room/view/account/SocialAuthentication.h"
+#include "room/view/payment/StorePurchases.h"
 
 namespace zelk::wiring {
 
@@ -95,6 +96,7 @@ void mapSingleInstances(Injector& injector) {
     injector.mapSingleton<FriendRemoveMode>();
 
     // Coins
+    injector.mapSingleton<StorePurchases>();
 }
 
 } // namespace zelk::wiring

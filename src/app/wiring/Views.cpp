@@ -1,5 +1,8 @@
 #include "app/wiring/Wiring.h"
 #include "board/view/BoardView.h"
+#include "exchangedmoney/ExchangedMoneyListView.h"
+#include "exchangedmoney/GiftcodeView.h"
+#include "exchangedmoney/TransferViews.h"
 #include "friend/view/AddFriendView.h"
 #include "friend/view/FriendChatView.h"
 #include "friend/view/FriendListView.h"
@@ -21,6 +24,9 @@
 #include "room/view/profile/ImagePickerChoiceView.h"
 #include "room/view/profile/ReportView.h"
 #include "room/view/profile/UserDetailView.h"
+#include "room/view/payment/PayMethodViews.h"
+#include "room/view/payment/PromotionViews.h"
+#include "room/view/payment/WalletPayViews.h"
 #include "room/view/quickjoin/QuickJoinSettingMediator.h"
 #include "room/view/ranking/TopMediator.h"
 #include "room/view/room/AskPassMediator.h"
@@ -93,6 +99,19 @@ void mapViews(MediatorMap& mediators) {
     mediators.mapView<FriendChatView, FriendChatMediator>();
 
     // Coins
+    mediators.mapView<VipPromotionView, VipPromotionMediator>();
+    mediators.mapView<AccumulatedPromotionView, AccumulatedPromotionMediator>();
+    mediators.mapView<TransferByIdView, TransferByIdMediator>();
+    mediators.mapView<TransferCoinView, TransferCoinMediator>();
+    mediators.mapView<ExchangedMoneyListView, ExchangedMoneyListMediator>();
+    mediators.mapView<ExchangedMoneyItems, ExchangedMoneyItemMediator>();
+    mediators.mapView<AllPayMethodView, AllPayMethodMediator>();
+    mediators.mapView<PayMethodView, PayMethodMediator>();
+    mediators.mapView<PayCardView, PayCardMediator>();
+    mediators.mapView<WalletPayView, WalletPayMediator>();
+    mediators.mapView<WalletPayOldView, WalletPayOldMediator>();
+    mediators.mapView<WalletItemView, WalletItemMediator>();
+    mediators.mapView<GiftcodeView, GiftcodeMediator>();
 }
 
 void mapModules(ViewMap& views) {

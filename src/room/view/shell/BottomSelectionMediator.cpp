@@ -1,5 +1,6 @@
 #include "room/view/shell/BottomSelectionMediator.h"
 
+#include "exchangedmoney/GiftcodeView.h"
 #include "framework/Consts.h"
 #include "framework/IQZModal.h"
 #include "room/model/SceneModel.h"
@@ -15,6 +16,7 @@ void BottomSelectionMediator::onRegister() {
     addClickListener(view()->btnBigBet, [this] { zoneChangedSignal_->dispatch(Consts::startZone + 1); });
     zoneChangedSignal_->add(this, &BottomSelectionMediator::showZone);
     showHideButtonMainSignal_->add(this, [this] { view()->btnQuaTang->setVisible(true); });
+    addClickListener(view()->btnQuaTang, [this] { modal_->show(make<GiftcodeView>(), mediatorMap()); });
     zoneChangedSignal_->dispatch(Consts::startZone);
 }
 

@@ -10,7 +10,7 @@ class SceneModel;
 struct ShowHideButtonMainSignal;
 struct ZoneChangedSignal;
 
-/// Works the stake toggle, the play-now button and the tutorial.
+/// Works the stake toggle, the play-now button, the tutorial and the gift code.
 class BottomSelectionMediator : public Mediator<BottomSelectionView> {
 private:
     void onRegister() override;
@@ -18,9 +18,9 @@ private:
     void playNow();
 
     Inject<SceneModel> scene_;
+    Inject<IQZModal> modal_;
     Inject<ZoneChangedSignal> zoneChangedSignal_;
     Inject<ShowHideButtonMainSignal> showHideButtonMainSignal_;
-    Inject<IQZModal> modal_;
 };
 
 } // namespace zelk

@@ -1,7 +1,9 @@
 #include "room/view/shell/MyUserMediator.h"
 
 #include "board/signals/LobbySignals.h"
+#include "framework/IQZModal.h"
 #include "framework/QZExtEvent.h"
+#include "framework/QZUtils.h"
 #include "platform/events/Scheduler.h"
 #include "room/model/LdrModel.h"
 #include "room/model/MyUserModel.h"
@@ -9,6 +11,8 @@
 #include "room/model/ViewedUser.h"
 #include "room/services/IApi.h"
 #include "room/signals/AccountSignals.h"
+#include "room/view/payment/PayMethodViews.h"
+#include "room/view/payment/WalletPayViews.h"
 
 namespace zelk {
 namespace {
@@ -29,6 +33,18 @@ void MyUserMediator::onRegister() {
     // A score belongs to the table that told it.
     sceneChangedSignal_->add(this, [this] { view()->setScore(std::nullopt); });
     kmSignal_->add(this, [this] { view()->setRecharge(ldrModel_->isCardPayOpen()); });
+    addClickListener(view()->btnAddCoin, &MyUserMediator::onAddCoin);
+    addClickListener(view()->btnAddCoinKM, &MyUserMediator::onAddCoin);
+}
+
+void MyUserMediator::onAddCoin() {
+    Ref<DisplayObject> popup;
+    if (ldrModel_->isCardPayOpen())
+        popup = QZUtils::isIOS() ? Ref<DisplayObject>(make<PayCardView>()) : make<AllPayMethodView>();
+    else if (!QZUtils::isIOS())
+        popup = make<WalletPayOldView>();
+    if (popup)
+        modal_->show(popup, mediatorMap());
 }
 
 void MyUserMediator::showIdentity(const UserContainerVO& user) {

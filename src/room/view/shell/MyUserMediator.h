@@ -6,6 +6,7 @@
 namespace zelk {
 
 class IApi;
+class IQZModal;
 class LdrModel;
 class MyUserModel;
 class ViewedUser;
@@ -26,6 +27,8 @@ private:
     void showGameData();
     void showScore(const std::optional<ScoreVO>& scores, bool isScoreMode);
 
+    /// Opens what the pay mode and the platform offer for buying coins.
+    void onAddCoin();
     void checkPayState();
     void pollLater();
     void onPayState(const ApiReply& reply);
@@ -34,6 +37,7 @@ private:
     Inject<LdrModel> ldrModel_;
     Inject<ViewedUser> viewedUser_;
     Inject<IApi> api_;
+    Inject<IQZModal> modal_;
     Inject<MyUserContainerVOChangedSignal> identityChangedSignal_;
     Inject<MyUserGameVOChangedSignal> gameDataChangedSignal_;
     Inject<SceneChangedSignal> sceneChangedSignal_;

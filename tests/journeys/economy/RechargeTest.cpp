@@ -1,0 +1,54 @@
+#include "app/Main.h"
+#include "room/view/payment/PayMethodViews.h"
+#include "room/view/payment/WalletPayViews.h"
+#include "support/Journey.h"
+
+namespace zelk {
+namespace {
+
+enum class Opens { Nothing, Chooser, Card, OldStore };
+
+struct Route {
+    int payMode;
+    int gamesPlayed;
+    QString manufacturer;
+    Opens opens;
+};
+
+Opens opened(const Journey& app) {
+    if (app.sees<AllPayMethodView>())
+        return Opens::Chooser;
+    if (app.sees<PayCardView>())
+        return Opens::Card;
+    if (app.sees<WalletPayOldView>())
+        return Opens::OldStore;
+    return Opens::Nothing;
+}
+
+TEST(Recharge, TheButtonOpensWhatThePayModeAndThePlatformAllow) {
+    const QString android = u"Android"_s;
+    const QString ios = u"iOS"_s;
+    // The minimum is 15 games; with pay mode 3 the route counts 15 as enough.
+    const std::vector<Route> routes{
+        {1, 0, android, Opens::Chooser},   {1, 0, ios, Opens::Card},         {4, 0, android, Opens::Chooser},
+        {4, 0, ios, Opens::Card},          {3, 15, android, Opens::Chooser}, {3, 15, ios, Opens::Card},
+        {3, 14, android, Opens::OldStore}, {3, 14, ios, Opens::Nothing},     {2, 0, android, Opens::OldStore},
+        {2, 0, ios, Opens::Nothing},       {5, 0, android, Opens::OldStore}, {5, 0, ios, Opens::Nothing},
+    };
+    for (const Route& route : routes) {
+        SCOPED_TRACE(testing::Message() << "pay mode " << route.payMode << ", " << route.gamesPlayed << " games on "
+                                        << route.manufacturer.toStdString());
+        Journey app({.begin = JourneyOptions::Begin::NotStarted,
+                     .sandbox = {.crowd = false, .lobbyPeriod = 0ms, .payMode = route.payMode, .minPlay = 15}});
+        app.player.record.games = route.gamesPlayed;
+        app.platform.device.manufacturerText = route.manufacturer;
+        app.start();
+        app.signIn();
+        app.tap(app.root()->myView->btnAddCoin);
+        app.settle();
+        EXPECT_EQ(opened(app), route.opens);
+    }
+}
+
+} // namespace
+} // namespace zelk
