@@ -57,7 +57,7 @@ HttpResponse Loans::borrow(const WebRequest& request) {
     const qint64 now = scheduler().localTime().toSecsSinceEpoch();
     account.debtCode = static_cast<int>(now - now % 10 + gradeOf(account.vipScore));
     debts_[account.uid] = limit;
-    sandbox_.accounts.moveCoins(account, limit, CoinReason::Adjustment, u"loan"_s);
+    sandbox_.accounts.moveCoins(account, limit, CoinReason::Loan, u"Vay Bảo"_s);
     return okReply({{u"result"_s, account.coins()}});
 }
 
@@ -70,7 +70,7 @@ HttpResponse Loans::repay(const WebRequest& request) {
         return okReply({{u"result"_s, NoCoin}});
     account.debtCode = 0;
     debts_.erase(account.uid);
-    sandbox_.accounts.moveCoins(account, -due, CoinReason::Adjustment, u"repayment"_s);
+    sandbox_.accounts.moveCoins(account, -due, CoinReason::Loan, u"Trả Bảo"_s);
     return okReply({{u"result"_s, account.coins()}});
 }
 

@@ -126,7 +126,7 @@ HttpResponse Missions::claim(const WebRequest& request) {
     if (!done)
         return refusedReply(u"Phần thưởng không hợp lệ"_s);
     ++*done;
-    sandbox_.accounts.moveCoins(account, amount, CoinReason::Adjustment, u"mission"_s);
+    sandbox_.accounts.moveCoins(account, amount, CoinReason::Mission, u"Thưởng nhiệm vụ"_s);
     return okReply();
 }
 
@@ -152,7 +152,8 @@ HttpResponse Missions::updateFixedMission(const WebRequest& request) {
     const bool isNew = details[mission->key].isNull() || details[mission->key].toString().isEmpty();
     details[mission->key] = value;
     if (isNew)
-        sandbox_.accounts.moveCoins(*request.account, mission->reward, CoinReason::Adjustment, u"mission"_s);
+        sandbox_.accounts.moveCoins(*request.account, mission->reward, CoinReason::Mission,
+                                    u"Thưởng nhiệm vụ cố định"_s);
     return okReply();
 }
 

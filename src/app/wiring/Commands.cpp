@@ -16,8 +16,8 @@
 #include "room/signals/SceneSignals.h"
 #include "room/signals/SessionSignals.h"
 #include "room/view/invitation/InvitedCommand.h"
-#include "room/view/profile/ViewUserDetailCommand.h"
 #include "room/view/payment/WalletPayCommand.h"
+#include "room/view/profile/ViewUserDetailCommand.h"
 #include "room/view/quickjoin/NotResumeCommand.h"
 
 namespace zelk::wiring {

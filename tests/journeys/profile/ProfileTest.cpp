@@ -1,5 +1,8 @@
 #include "app/Main.h"
 #include "components/Dialog.h"
+#include "exchangedmoney/ExchangedMoneyListView.h"
+#include "exchangedmoney/TransferViews.h"
+#include "framework/IQZModal.h"
 #include "framework/QZUtils.h"
 #include "platform/injection/MediatorMap.h"
 #include "room/components/LoadingProgress.h"
@@ -7,6 +10,7 @@
 #include "room/model/MyUserModel.h"
 #include "room/model/ViewedUser.h"
 #include "room/services/IReportService.h"
+#include "room/view/payment/PromotionViews.h"
 #include "room/view/profile/AvatarEditView.h"
 #include "room/view/profile/ChangePassView.h"
 #include "room/view/profile/GenderChoiceView.h"
@@ -83,11 +87,30 @@ TEST_F(ProfileJourney, MyOwnProfileOffersWhatIMayChange) {
     EXPECT_TRUE(sees<ShowInfoLevel>());
     tap(find<ShowInfoLevel>()->btnClose);
 
+    tap(own->imgVip);
+    settle();
+    EXPECT_TRUE(sees<VipPromotionView>());
+    tap(find<VipPromotionView>()->btnClose);
+
+    // The history opens above the profile.
+    tap(u"Lịch Sử"_s);
+    waitUntil([this] { return sees<ExchangedMoneyListView>(); });
+    EXPECT_TRUE(get<IQZModal>()->isShown(own));
+    get<IQZModal>()->hide(find<ExchangedMoneyListView>());
     sandbox.web.fail(u"logs"_s);
     tap(u"Lịch Sử"_s);
     wait(0ms);
     dismissDialog(u"Không lấy được danh sách lịch sử từ hệ thống"_s);
     EXPECT_TRUE(sees<UserDetailView>());
+
+    // With the merit for it, I give coins to an id of my choice.
+    get<MyUserModel>()->gVO.vipScore = 250;
+    tap(u"Tặng Bảo"_s);
+    settle();
+    EXPECT_TRUE(sees<TransferByIdView>());
+    EXPECT_FALSE(sees<UserDetailView>());
+    tap(find<TransferByIdView>()->btnClose);
+    openOwn();
 
     // A tap on what is open asks for nothing more.
     const std::size_t asked = sandbox.web.requests(u"detail/"_s).size();
@@ -120,6 +143,17 @@ TEST_F(ProfileJourney, AnotherPlayerCanBeReportedBlockedAndAskedToBeAFriend) {
     tap(u"Tặng Bảo"_s);
     dismissDialog(u"Bạn còn thiếu 50 điểm để thực hiện thao tác này!"_s);
     EXPECT_TRUE(sees<UserDetailView>());
+    get<MyUserModel>()->gVO.vipScore = 200;
+    tap(u"Tặng Bảo"_s);
+    settle();
+    // The amount form for this player takes the profile's place.
+    EXPECT_TRUE(sees(u"Lan <3"_s));
+    EXPECT_TRUE(sees<TransferCoinView>());
+    EXPECT_FALSE(sees<UserDetailView>());
+    tap(find<TransferCoinView>()->btnClose);
+    openPlayer(lan);
+    waitUntil([this] { return sees<UserDetailView>(); });
+    other = popup();
 
     // The label follows the server, not the tap.
     sandbox.web.hold(u"block-ava"_s);

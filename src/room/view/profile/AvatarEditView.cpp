@@ -10,7 +10,7 @@
 #include "room/model/MyUserModel.h"
 #include "room/services/IApi.h"
 #include "room/signals/PlayerSignals.h"
-#include "room/view/profile/PopupRequest.h"
+#include "room/view/profile/PopupReply.h"
 
 namespace zelk {
 namespace {
@@ -200,8 +200,8 @@ void AvatarEditMediator::upload() {
         ldrModel->myAvatarDate = Json::isPresent(reply[u"avaDate"]) ? Json::toLong(reply[u"avaDate"]) : -1;
         avatarChanged->dispatch(uid, static_cast<int>(ldrModel->myAvatarDate));
     };
-    const PopupRequest request{eventDispatcher(), loading_.get(), dialog_.get(), modal_.get(), view()};
-    api_->uploadAvatar(me_->uid + u".jpg"_s, view()->crop(), request.callbacks(accepted, u"Đổi Avatar thất bại"_s));
+    const PopupReply reply{eventDispatcher(), loading_.get(), dialog_.get(), modal_.get(), view()};
+    api_->uploadAvatar(me_->uid + u".jpg"_s, view()->crop(), reply.callbacks(accepted, u"Đổi Avatar thất bại"_s));
 }
 
 } // namespace zelk

@@ -6,7 +6,7 @@
 #include "room/model/LdrModel.h"
 #include "room/services/IApi.h"
 #include "room/signals/PlayerSignals.h"
-#include "room/view/profile/PopupRequest.h"
+#include "room/view/profile/PopupReply.h"
 
 namespace zelk {
 
@@ -42,8 +42,8 @@ void GenderChoiceMediator::submit() {
         ldrModel->userVO->gender = Json::toText(reply[u"gender"]);
         changed->dispatch(*ldrModel->userVO);
     };
-    const PopupRequest request{eventDispatcher(), loading_.get(), dialog_.get(), modal_.get(), view()};
-    api_->changeGender(gender, request.callbacks(accepted, u"Đổi giới tính thất bại"_s));
+    const PopupReply reply{eventDispatcher(), loading_.get(), dialog_.get(), modal_.get(), view()};
+    api_->changeGender(gender, reply.callbacks(accepted, u"Đổi giới tính thất bại"_s));
 }
 
 } // namespace zelk

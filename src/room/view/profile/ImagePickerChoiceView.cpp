@@ -8,7 +8,7 @@
 #include "room/model/MyUserModel.h"
 #include "room/services/IApi.h"
 #include "room/view/profile/AvatarEditView.h"
-#include "room/view/profile/PopupRequest.h"
+#include "room/view/profile/PopupReply.h"
 
 namespace zelk {
 
@@ -72,8 +72,8 @@ void ImagePickerChoiceMediator::useDefault() {
         ldrModel->myAvatarDate = 0;
         avatarChanged->dispatch(uid, 0);
     };
-    const PopupRequest request{eventDispatcher(), loading_.get(), dialog_.get(), modal_.get(), view()};
-    api_->deleteAvatar(request.callbacks(accepted, u"Đổi Avatar thất bại"_s));
+    const PopupReply reply{eventDispatcher(), loading_.get(), dialog_.get(), modal_.get(), view()};
+    api_->deleteAvatar(reply.callbacks(accepted, u"Đổi Avatar thất bại"_s));
 }
 
 } // namespace zelk

@@ -1,19 +1,21 @@
 #include "room/view/profile/UserDetailView.h"
 
 #include "components/Dialog.h"
+#include "exchangedmoney/OpenExchangedMoneyList.h"
+#include "exchangedmoney/TransferViews.h"
 #include "framework/AppMsg.h"
 #include "framework/QZMsg.h"
 #include "framework/QZUtils.h"
 #include "framework/ViewUtils.h"
 #include "friend/FriendData.h"
 #include "platform/display/Stage.h"
-#include "room/components/LoadingProgress.h"
 #include "room/model/LdrModel.h"
 #include "room/model/MyUserModel.h"
 #include "room/model/ViewedUser.h"
 #include "room/services/IApi.h"
 #include "room/services/IMqttService.h"
 #include "room/services/IReportService.h"
+#include "room/view/payment/PromotionViews.h"
 #include "room/view/profile/ChangePassView.h"
 #include "room/view/profile/GenderChoiceView.h"
 #include "room/view/profile/ImagePickerChoiceView.h"
@@ -74,7 +76,8 @@ void UserDetailMediator::onRegister() {
 
     UserDetailView* v = view();
     addClickListener(v->btnTransfer, &UserDetailMediator::onTransfer);
-    addClickListener(v->btnHistory, &UserDetailMediator::onHistory);
+    // The history opens above this popup, which stays.
+    addClickListener(v->btnHistory, [this] { openExchangedMoneyListSignal_->dispatch(); });
     addClickListener(v->btnAddFriend, &UserDetailMediator::onAddFriend);
     addClickListener(v->btnBlockAvatar, &UserDetailMediator::onBlockAvatar);
     addClickListener(v->btnBorrow, &UserDetailMediator::onBorrow);
@@ -85,6 +88,8 @@ void UserDetailMediator::onRegister() {
                      [this] { modal_->show(make<ReportView>(view()->uid, view()->txtName->text()), mediatorMap()); });
     v->imgLevel->setButtonMode(true);
     addClickListener(v->imgLevel, [this] { modal_->show(make<ShowInfoLevel>(), mediatorMap()); });
+    v->imgVip->setButtonMode(true);
+    addClickListener(v->imgVip, [this] { modal_->show(make<VipPromotionView>(), mediatorMap()); });
     const auto changeAvatar = [this] {
         if (isOwn())
             modal_->show(make<ImagePickerChoiceView>(), mediatorMap());
@@ -195,29 +200,11 @@ void UserDetailMediator::onTransfer() {
         dialog_->show(QZMsg::HasDebt);
         return;
     }
-    // The transfer forms open here once the coin screens are in.
-}
-
-void UserDetailMediator::onHistory() {
-    loading_->show();
-    const QJsonObject query{{u"app"_s, -1},
-                            {u"uid"_s, me_->uid.toLongLong()},
-                            {u"toDate"_s, ldrModel_->serverTime()},
-                            {u"prev"_s, false},
-                            {u"next"_s, false}};
-    Dialog* dialog = dialog_.get();
-    LoadingProgress* loading = loading_.get();
-    const auto failed = [dialog, loading] {
-        loading->hide();
-        dialog->show(u"Không lấy được danh sách lịch sử từ hệ thống"_s);
-    };
-    api_->getLichSuList(query, {eventDispatcher(),
-                                [loading, failed](const ApiReply& reply) {
-                                    if (!reply[u"data"].isArray())
-                                        return failed();
-                                    loading->hide();
-                                },
-                                failed});
+    if (isOwn())
+        modal_->show(make<TransferByIdView>(), mediatorMap());
+    else
+        modal_->show(make<TransferCoinView>(view()->uid, view()->txtName->text()), mediatorMap());
+    close();
 }
 
 void UserDetailMediator::onAddFriend() {

@@ -18,10 +18,10 @@ class IApi;
 class IMqttService;
 class IReportService;
 class LdrModel;
-class LoadingProgress;
 class MyUserModel;
 class ViewedUser;
 struct ApiReply;
+struct OpenExchangedMoneyListSignal;
 
 /// Pictures numbered from 1, one a frame, of which one shows at a time.
 class FramePicture : public MovieClip {
@@ -148,7 +148,6 @@ private:
     void onIdentityChanged(const UserContainerVO& user);
 
     void onTransfer();
-    void onHistory();
     void onAddFriend();
     void onBlockAvatar();
 
@@ -159,9 +158,9 @@ private:
     Inject<IApi> api_;
     Inject<IMqttService> mqttService_;
     Inject<Dialog> dialog_;
-    Inject<LoadingProgress> loading_;
     Inject<AvatarChangeSignal> avatarChangeSignal_;
     Inject<MyUserContainerVOChangedSignal> identityChangedSignal_;
+    Inject<OpenExchangedMoneyListSignal> openExchangedMoneyListSignal_;
     std::optional<UserDetailVO> detail_;
     static inline UserDetailView* shown_ = nullptr;
 };

@@ -12,7 +12,7 @@ namespace zelk {
 /// Where a popup's request ends, whether or not the popup is still open when it does: the busy overlay hides, a
 /// refusal shows its reason and leaves the popup, a failure shows `failure`, and an accepted request runs `accepted`
 /// and closes the popup. Nothing of it touches the popup's controls.
-struct PopupRequest {
+struct PopupReply {
     Scope* owner;
     LoadingProgress* loading;
     Dialog* dialog;
@@ -20,7 +20,7 @@ struct PopupRequest {
     Ref<DisplayObject> popup;
 
     ApiCallbacks callbacks(std::function<void(const ApiReply&)> accepted, QString failure) const {
-        const PopupRequest request = *this;
+        const PopupReply request = *this;
         return {owner,
                 [request, accepted](const ApiReply& reply) {
                     request.loading->hide();
