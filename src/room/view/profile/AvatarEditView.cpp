@@ -12,6 +12,8 @@
 #include "room/signals/PlayerSignals.h"
 #include "room/view/profile/PopupReply.h"
 
+#include <QPainterPath>
+
 namespace zelk {
 namespace {
 
@@ -69,10 +71,11 @@ void AvatarEditView::drawBackGround() {
 void AvatarEditView::drawOverLay() {
     Graphics& veil = overlayView->graphics();
     const double width = editingWidth();
-    veil.drawRect({0, 0, width, anchor.top()}, VEIL);
-    veil.drawRect({0, anchor.top(), anchor.left(), anchor.height()}, VEIL);
-    veil.drawRect({anchor.right(), anchor.top(), width - anchor.right(), anchor.height()}, VEIL);
-    veil.drawRect({0, anchor.bottom(), width, Consts::GAME_HEIGHT - anchor.bottom()}, VEIL);
+    // One shape with the square cut out, so that no seam shows where parts would meet.
+    QPainterPath around;
+    around.addRect(0, 0, width, Consts::GAME_HEIGHT);
+    around.addRect(anchor);
+    veil.drawPath(around, VEIL);
     veil.drawRect({width, 0, ButtonRangeWidth, Consts::GAME_HEIGHT}, COLUMN);
 }
 
