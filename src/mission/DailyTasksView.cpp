@@ -166,18 +166,24 @@ void DailyTasksMediator::claim() {
     // Claimed at the tap, so that a second tap sends nothing.
     view()->btnRuong->gotoAndStop(u"db-2"_s);
     view()->btnRuong->setEnabled(false);
-    const auto onFailed = [this] {
-        dialog_->show(FAILED);
+    // A failure is told even after the popup has closed; the panel changes only while it is shown.
+    Dialog* dialog = dialog_.get();
+    const Ref<DailyTasksView> panel = view();
+    const auto onFailed = [dialog, panel] {
+        dialog->show(FAILED);
         // A chest that was not paid can be claimed again.
-        view()->btnRuong->gotoAndStop(u"db-1"_s);
-        view()->btnRuong->setEnabled(true);
+        if (panel->stage()) {
+            panel->btnRuong->gotoAndStop(u"db-1"_s);
+            panel->btnRuong->setEnabled(true);
+        }
     };
-    const auto onReply = [this, onFailed](const ApiReply& reply) {
+    const auto onReply = [panel, onFailed](const ApiReply& reply) {
         if (reply.isRefused())
             return onFailed();
-        flashClip(view()->chestClip, CHEST_CLIP, view()->btnRuong->boundsIn(view()).center());
+        if (panel->stage())
+            flashClip(panel->chestClip, CHEST_CLIP, panel->btnRuong->boundsIn(panel).center());
     };
-    api_->updateDailyTask({view()->getRuongDb.amount, CHEST_GIFT}, {this, onReply, onFailed});
+    api_->updateDailyTask({panel->getRuongDb.amount, CHEST_GIFT}, {eventDispatcher(), onReply, onFailed});
 }
 
 void DailyTaskItemMediator::onRegister() {
@@ -187,17 +193,22 @@ void DailyTaskItemMediator::onRegister() {
 void DailyTaskItemMediator::claim() {
     // While one claim is on its way, the tier sends no other.
     view()->btnOk->setEnabled(false);
-    const auto onFailed = [this] {
-        view()->btnOk->setEnabled(true);
-        dialog_->show(FAILED);
+    Dialog* dialog = dialog_.get();
+    const Ref<DailyTaskItemView> item = view();
+    const auto onFailed = [dialog, item] {
+        if (item->stage())
+            item->btnOk->setEnabled(true);
+        dialog->show(FAILED);
     };
-    const auto onReply = [this, onFailed](const ApiReply& reply) {
+    const auto onReply = [item, onFailed](const ApiReply& reply) {
         if (reply.isRefused())
             return onFailed();
-        view()->showState(CLAIMED);
-        view()->celebrate();
+        if (!item->stage())
+            return;
+        item->showState(CLAIMED);
+        item->celebrate();
     };
-    api_->updateDailyTask({view()->amount, view()->type}, {this, onReply, onFailed});
+    api_->updateDailyTask({item->amount, item->type}, {eventDispatcher(), onReply, onFailed});
 }
 
 } // namespace zelk

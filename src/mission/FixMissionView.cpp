@@ -161,15 +161,20 @@ void FixMissionMediator::show(int reload) {
     if (reload == 0 && me_->fixMissionData)
         return view()->addItem(*me_->fixMissionData);
     loading_->show();
-    const auto onReply = [this](const ApiReply& reply) {
-        loading_->hide();
+    // The data is kept even when the list has closed meanwhile.
+    LoadingProgress* loading = loading_.get();
+    MyUserModel* me = me_.get();
+    const Ref<FixMissionView> list = view();
+    const auto onReply = [loading, me, list](const ApiReply& reply) {
+        loading->hide();
         // A refusal holds no missions, rather than eight open ones.
         if (!reply.json.isObject() || reply.isRefused())
             return;
-        me_->fixMissionData = reply.json.toObject();
-        view()->addItem(*me_->fixMissionData);
+        me->fixMissionData = reply.json.toObject();
+        if (list->stage())
+            list->addItem(*me->fixMissionData);
     };
-    api_->getDataMission({this, onReply, [this] { loading_->hide(); }});
+    api_->getDataMission({eventDispatcher(), onReply, [loading] { loading->hide(); }});
 }
 
 void FixMissionItemMediator::onRegister() {

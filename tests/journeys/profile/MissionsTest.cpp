@@ -126,6 +126,16 @@ TEST_F(MissionJourney, ARefusedClaimStaysClaimable) {
     tap(tier(0, 0)->btnOk);
     wait(0ms);
     EXPECT_EQ(tier(0, 0)->btnOk->currentLabel(), u"0-2"_s);
+
+    // A refusal that comes after the popup has closed is still told.
+    progress().dayPoints = 0;
+    sandbox.web.hold(u"update-daily-task"_s);
+    tap(tier(0, 1)->btnOk);
+    tap(find<MissionPopup>()->btnClose);
+    sandbox.web.restore(u"update-daily-task"_s);
+    wait(0ms);
+    dismissDialog(u"Có lỗi xảy ra, vui lòng thử lại sau."_s);
+    EXPECT_FALSE(sees<MissionPopup>());
 }
 
 TEST_F(MissionJourney, AStatusThatFailsOrLacksTiersOpensNothing) {
