@@ -281,6 +281,18 @@ TEST_F(MissionJourney, TheEmailIsProvedByALinkAndPostedOnce) {
     EXPECT_EQ(posts().back().json[u"value"].toString(), platform.identity.proof);
     EXPECT_EQ(player.coins(), coins + 1'000'000);
 
+    // A link of the first task is for a user name, and proves no address.
+    std::optional<QStringList> forName;
+    Scope listener;
+    get<FirebaseAuthSucceededSignal>()->add(&listener, [&](const QStringList& result, int task) {
+        forName = result;
+        EXPECT_EQ(task, 1);
+    });
+    platform.identity.openedFromLink.dispatch(u"https://zelk.example/verify?task=1&username=minh%20anh"_s);
+    wait(0ms);
+    EXPECT_EQ(forName, (QStringList{u"minh anh"_s, platform.identity.proof.value()}));
+    EXPECT_EQ(posts().size(), 1u);
+
     // A proof that comes while nobody is signed in is posted at the next login, and not again at a reload.
     get<LogoutSignal>()->dispatch();
     get<VerifyEmailSignal>()->dispatch(u"second-proof"_s);
