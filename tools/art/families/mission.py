@@ -64,8 +64,9 @@ def tier_button(kind, index, state):
     return Picture(
         64,
         60,
-        glow(32, 34, 32, 28, GOLD_LIGHT, 0.9) if live else None,
+        glow(32, 36, 32, 26, GOLD, 0.85) if live else None,
         place(32, 52, chest(width, lid, body, band, opened=state == 2)),
+        [sparkle(10, 14, 6, GOLD_DARK), sparkle(55, 20, 5, GOLD_DARK), sparkle(48, 6, 4, GOLD_DARK)] if live else None,
         [place(32, 14, coin(8)), sparkle(52, 14, 6), sparkle(12, 20, 5)] if state == 2 else None,
         place(50, 48, circle(0, 0, 8, JADE, stroke=WHITE, stroke_width=1.5), icon("tick", 0, 0, 10, WHITE, 3))
         if state == 2
@@ -82,7 +83,7 @@ def special_chest(state):
     return Picture(
         74,
         74,
-        glow(37, 40, 37, 34, GOLD_LIGHT, 1) if live else None,
+        glow(37, 42, 37, 32, GOLD, 0.85) if live else None,
         place(37, 64, chest(58, lid, body, band, opened=state == 2)),
         place(37, 20, star(9, 4, 5, GOLD_LEAF, stroke=LACQUER_DARK)) if state != 2 else place(37, 18, coin(10)),
     )
