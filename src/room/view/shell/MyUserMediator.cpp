@@ -33,6 +33,8 @@ void MyUserMediator::onRegister() {
     // A score belongs to the table that told it.
     sceneChangedSignal_->add(this, [this] { view()->setScore(std::nullopt); });
     kmSignal_->add(this, [this] { view()->setRecharge(ldrModel_->isCardPayOpen()); });
+    // The next account hears of its own promotion, if there is one.
+    logoutSuccessSignal_->add(this, [this] { view()->setRecharge(false); });
     addClickListener(view()->btnAddCoin, &MyUserMediator::onAddCoin);
     addClickListener(view()->btnAddCoinKM, &MyUserMediator::onAddCoin);
 }
