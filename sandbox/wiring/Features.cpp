@@ -11,7 +11,9 @@
 #include "sandbox/features/IdlePlayers.h"
 #include "sandbox/features/Invitations.h"
 #include "sandbox/features/Joining.h"
+#include "sandbox/features/Loans.h"
 #include "sandbox/features/Lobby.h"
+#include "sandbox/features/Missions.h"
 #include "sandbox/features/Notices.h"
 #include "sandbox/features/Payments.h"
 #include "sandbox/features/Playing.h"
@@ -44,6 +46,8 @@ void addFeatures(Sandbox& sandbox) {
     sandbox.add<IdlePlayers>();
     sandbox.add<ScoreKeeping>();
     sandbox.add<Tournaments>();
+    sandbox.add<Loans>();
+    sandbox.add<Missions>();
     sandbox.add<Payments>();
     sandbox.add<Transfers>();
     sandbox.add<CoinLogs>();

@@ -1,5 +1,6 @@
 #include "app/wiring/Wiring.h"
 #include "board/view/popups/GamesResultMediator.h"
+#include "board/view/ShareDialog.h"
 #include "exchangedmoney/OpenExchangedMoneyList.h"
 #include "framework/QZExtEvent.h"
 #include "platform/injection/CommandMap.h"
@@ -12,10 +13,12 @@
 #include "room/controller/SessionCommands.h"
 #include "room/model/vo/BoardID.h"
 #include "room/model/vo/InitGameVO.h"
+#include "room/signals/PlayerSignals.h"
 #include "room/signals/SceneSignals.h"
 #include "room/signals/SessionSignals.h"
 #include "room/view/invitation/InvitedCommand.h"
 #include "room/view/payment/WalletPayCommand.h"
+#include "room/view/profile/ViewUserDetailCommand.h"
 #include "room/view/quickjoin/NotResumeCommand.h"
 #include "room/view/tournament/TourCommands.h"
 #include "room/view/tournament/TourSignals.h"
@@ -68,6 +71,8 @@ void mapSignalCommands(CommandMap& commands) {
 
     // The screens
     commands.mapSignalClass<TourJoinSignal, TourJoinCmd>();
+    commands.mapSignalClass<ViewUserDetailSignal, ViewUserDetailCommand>();
+    commands.mapSignalClass<FbShareSignal, FbShareCmd>();
     commands.mapSignalClass<PayViaWalletSignal, WalletPayCommand>();
     commands.mapSignalClass<OpenExchangedMoneyListSignal, OpenExchangedMoneyListCommand>();
 }

@@ -8,6 +8,7 @@
 #include "app/shell/Rankings.h"
 #include "app/shell/SceneSwitcher.h"
 #include "app/shell/Screenshots.h"
+#include "app/shell/SignInLinks.h"
 #include "app/shell/ToastStack.h"
 #include "app/shell/TopButtons.h"
 #include "app/shell/TourPanel.h"
@@ -23,6 +24,7 @@ void startShellJobs(ShellJobs& jobs) {
     jobs.start<FreeCoinGift>();
     jobs.start<ToastStack>();
     jobs.start<TourPanel>();
+    jobs.start<SignInLinks>();
     jobs.start<Rankings>();
     jobs.start<ImageNotices>();
     jobs.start<BackgroundMusic>();

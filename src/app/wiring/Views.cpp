@@ -8,6 +8,9 @@
 #include "friend/view/FriendChatView.h"
 #include "friend/view/FriendListView.h"
 #include "friend/view/RequestFriendListView.h"
+#include "mission/DailyTasksView.h"
+#include "mission/FixMissionView.h"
+#include "mission/MissionPopup.h"
 #include "platform/injection/MediatorMap.h"
 #include "platform/injection/ViewMap.h"
 #include "room/components/AvatarView.h"
@@ -19,6 +22,12 @@
 #include "room/view/payment/PayMethodViews.h"
 #include "room/view/payment/PromotionViews.h"
 #include "room/view/payment/WalletPayViews.h"
+#include "room/view/profile/AvatarEditView.h"
+#include "room/view/profile/ChangePassView.h"
+#include "room/view/profile/GenderChoiceView.h"
+#include "room/view/profile/ImagePickerChoiceView.h"
+#include "room/view/profile/ReportView.h"
+#include "room/view/profile/UserDetailView.h"
 #include "room/view/quickjoin/QuickJoinSettingMediator.h"
 #include "room/view/ranking/TopMediator.h"
 #include "room/view/room/AskPassMediator.h"
@@ -76,6 +85,20 @@ void mapViews(MediatorMap& mediators) {
     // The account and the missions
     mediators.mapView<LoginView, LoginMediator>();
     mediators.mapView<RegisterFormView, RegisterMediator>();
+    mediators.mapView<UserDetailView, UserDetailMediator>();
+    mediators.mapView<ImagePickerChoiceView, ImagePickerChoiceMediator>();
+    mediators.mapView<AvatarEditView, AvatarEditMediator>();
+    mediators.mapView<ChangePassView, ChangePassMediator>();
+    mediators.mapView<GenderChoiceView, GenderChoiceMediator>();
+    mediators.mapView<ReportView, ReportMediator>();
+    mediators.mapView<MissionPopup, MissionMediator>();
+    mediators.mapView<DailyTasksView, DailyTasksMediator>();
+    mediators.mapView<DailyTaskItemDayView, DailyTaskItemDayMediator>();
+    mediators.mapView<DailyTaskItemWeekView, DailyTaskItemWeekMediator>();
+    mediators.mapView<FixMissionView, FixMissionMediator>();
+    mediators.mapView<FixMissionItem, FixMissionItemMediator>();
+    mediators.mapView<UpdateFixMissionView, UpdateFixMissionMediator>();
+    mediators.mapView<VerifyPhoneNumberPopup, VerifyPhoneNumberMediator>();
 
     // The table's score history
     mediators.mapView<GamesResultView, GamesResultMediator>();

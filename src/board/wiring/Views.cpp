@@ -6,6 +6,7 @@
 #include "board/view/NocMediator.h"
 #include "board/view/OnBoardActionsMediator.h"
 #include "board/view/PlayerMediator.h"
+#include "board/view/ShareDialog.h"
 #include "board/view/SumUpMediator.h"
 #include "board/view/TimeCounterMediator.h"
 #include "board/view/ViewManager.h"
@@ -47,6 +48,7 @@ void mapViews(MediatorMap& mediators) {
     mediators.mapView<InviteView, InviteMediator>();
     mediators.mapView<KickView, KickMediator>();
     mediators.mapView<CalcScoreHisSelectView, CalcScoreHisSelectMediator>();
+    mediators.mapView<ShareDialog, ShareDialogMediator>();
 
     // The root view comes last: its mediator is made at once.
     mediators.mapView<BoardView, BoardMediator>();
