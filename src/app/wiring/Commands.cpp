@@ -1,6 +1,6 @@
 #include "app/wiring/Wiring.h"
-#include "board/view/popups/GamesResultMediator.h"
 #include "board/view/ShareDialog.h"
+#include "board/view/popups/GamesResultMediator.h"
 #include "exchangedmoney/OpenExchangedMoneyList.h"
 #include "framework/QZExtEvent.h"
 #include "platform/injection/CommandMap.h"
