@@ -4,6 +4,7 @@
 #include "sandbox/Sandbox.h"
 #include "sandbox/features/Friends.h"
 #include "sandbox/features/Payments.h"
+#include "sandbox/features/Tournaments.h"
 
 #include <QCommandLineParser>
 #include <QFile>
@@ -56,6 +57,7 @@ int serve(const QString& settingsPath, const Options& options) {
 
     const NewAccount demo{.name = u"nguoichoi"_s, .password = u"zelk2468"_s, .coins = 5'000'000, .experience = 900};
     sandbox.feature<Friends>().giveCompany(sandbox.accounts.add(demo));
+    sandbox.feature<Tournaments>().openSoon();
     const Payments& payments = sandbox.feature<Payments>();
     std::cout << "The sandbox is at " << sandbox.siteLink().toStdString() << " (seed " << options.seed << ").\n"
               << "Register an account, or sign in as " << demo.name.toStdString() << " with the password "

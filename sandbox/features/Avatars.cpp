@@ -4,6 +4,7 @@
 #include "platform/http/Json.h"
 #include "sandbox/Sandbox.h"
 
+#include <QImage>
 #include <QUrlQuery>
 
 namespace zelk::sandbox {
@@ -22,6 +23,11 @@ QString portraitOf(const Account& account) {
 
 Avatars::Avatars(Sandbox& sandbox) : Feature(sandbox) {
     sandbox.web.get(u"/game/avatar"_s, std::bind_front(&Avatars::picture, this), WebBackEnd::Access::Anyone);
+    sandbox.web.post(u"upload-avatar"_s, std::bind_front(&Avatars::upload, this));
+    sandbox.web.post(u"delete-avatar"_s, [](const WebRequest& request) {
+        request.account->avatar.clear();
+        return okReply();
+    });
     sandbox.web.post(u"report"_s, std::bind_front(&Avatars::report, this));
     sandbox.web.post(u"block-ava"_s, [this](const WebRequest& request) {
         return setBlocked(request, request.json[u"isBlock"].toBool());
@@ -42,6 +48,21 @@ HttpResponse Avatars::picture(const WebRequest& request) {
     if (jpeg.isEmpty())
         jpeg = encodeJpeg(Picture::named(drawing).raster({side, side}), 90);
     return {200, jpeg, "image/jpeg"};
+}
+
+// The one file of a multipart form, named "picture".
+HttpResponse Avatars::upload(const WebRequest& request) {
+    const QByteArray& body = request.http.body;
+    const qsizetype part = body.indexOf("name=\"picture\"");
+    const qsizetype start = part < 0 ? -1 : body.indexOf("\r\n\r\n", part);
+    const qsizetype end = start < 0 ? -1 : body.indexOf("\r\n--", start + 4);
+    if (end < 0)
+        return refusedReply(u"Không đọc được ảnh"_s);
+    const QByteArray jpeg = body.mid(start + 4, end - start - 4);
+    if (QImage::fromData(jpeg, "JPEG").isNull())
+        return refusedReply(u"Ảnh không hợp lệ"_s);
+    request.account->avatar = jpeg;
+    return okReply({{u"avaDate"_s, ++avatarDates_}});
 }
 
 // A reported avatar is blocked for the reporter at once.

@@ -7,7 +7,28 @@ namespace zelk::sandbox {
 Profiles::Profiles(Sandbox& sandbox) : Feature(sandbox) {
     sandbox.web.post(u"get-init-data2"_s, std::bind_front(&Profiles::initialData, this));
     sandbox.web.get(u"detail/"_s, std::bind_front(&Profiles::detail, this));
+    sandbox.web.post(u"change-pass"_s, std::bind_front(&Profiles::changePassword, this));
+    sandbox.web.get(u"change-gender/"_s, std::bind_front(&Profiles::changeGender, this));
     sandbox.tables.gameEnded.add(this, &Profiles::recordGame);
+}
+
+HttpResponse Profiles::changePassword(const WebRequest& request) {
+    const QString current = request.json[u"pass"].toString();
+    const QString wanted = request.json[u"newPass"].toString();
+    if (!request.account->hasPassword(current))
+        return refusedReply(u"Mật khẩu hiện tại không đúng"_s);
+    if (wanted.size() < 6)
+        return refusedReply(u"Mật khẩu mới quá ngắn"_s);
+    request.account->setPassword(wanted);
+    return okReply();
+}
+
+HttpResponse Profiles::changeGender(const WebRequest& request) {
+    static const QStringList GENDERS{u"M"_s, u"F"_s, u"N"_s};
+    if (!GENDERS.contains(request.tail))
+        return refusedReply(u"Giới tính không hợp lệ"_s);
+    request.account->gender = request.tail;
+    return okReply({{u"gender"_s, request.tail}});
 }
 
 HttpResponse Profiles::initialData(const WebRequest& request) const {

@@ -6,7 +6,7 @@
 
 namespace zelk::sandbox {
 
-/// Players' details and the records of their games.
+/// Players' details, what they change of them, and the records of their games.
 class Profiles : public Feature {
 public:
     explicit Profiles(Sandbox& sandbox);
@@ -17,6 +17,8 @@ public:
 private:
     HttpResponse initialData(const WebRequest& request) const;
     HttpResponse detail(const WebRequest& request) const;
+    HttpResponse changePassword(const WebRequest& request);
+    HttpResponse changeGender(const WebRequest& request);
     void recordGame(Table& table, const Settlement& settlement);
 };
 

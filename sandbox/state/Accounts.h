@@ -84,6 +84,10 @@ enum class CoinReason {
     GiftCode,
     /// Either side of a transfer, the fee included.
     Transfer,
+    /// A loan of the house, or its repayment.
+    Loan,
+    /// The reward of a daily, weekly or fixed mission.
+    Mission,
 };
 
 /// One line of the ledger.

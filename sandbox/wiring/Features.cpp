@@ -8,15 +8,21 @@
 #include "sandbox/features/FreeCoins.h"
 #include "sandbox/features/Friends.h"
 #include "sandbox/features/GameData.h"
+#include "sandbox/features/IdlePlayers.h"
 #include "sandbox/features/Invitations.h"
 #include "sandbox/features/Joining.h"
+#include "sandbox/features/Loans.h"
 #include "sandbox/features/Lobby.h"
+#include "sandbox/features/Missions.h"
 #include "sandbox/features/Notices.h"
 #include "sandbox/features/Payments.h"
 #include "sandbox/features/Playing.h"
 #include "sandbox/features/Profiles.h"
 #include "sandbox/features/Rankings.h"
+#include "sandbox/features/ScoreKeeping.h"
 #include "sandbox/features/SignIn.h"
+#include "sandbox/features/TableCustoms.h"
+#include "sandbox/features/Tournaments.h"
 #include "sandbox/features/Transfers.h"
 
 namespace zelk::sandbox {
@@ -36,6 +42,12 @@ void addFeatures(Sandbox& sandbox) {
     sandbox.add<Joining>();
     sandbox.add<Playing>();
     sandbox.add<Friends>();
+    sandbox.add<TableCustoms>();
+    sandbox.add<IdlePlayers>();
+    sandbox.add<ScoreKeeping>();
+    sandbox.add<Tournaments>();
+    sandbox.add<Loans>();
+    sandbox.add<Missions>();
     sandbox.add<Payments>();
     sandbox.add<Transfers>();
     sandbox.add<CoinLogs>();

@@ -31,7 +31,11 @@ TEST(TableRecords, NameTheWinnersOfATournamentAndTheirTitles) {
     EXPECT_EQ(result.tourWinTrophy(10), u"Phó Bảng"_s);
     EXPECT_EQ(result.tourWinTrophy(12), QString());
 
-    EXPECT_THROW(GamesResultVO().fromSFSObject(o.put(u"u"_s, IntList{12})), BadMessage);
+    // A winner who did not play at the table is left out.
+    GamesResultVO stray;
+    stray.fromSFSObject(o.put(u"u"_s, IntList{12, 11}));
+    EXPECT_EQ(stray.winUids, IntList{11});
+    EXPECT_EQ(stray.winNames, QStringList{u"Mai"_s});
 }
 
 TEST(TableRecords, WordTheFlagsOfAGoingOut) {

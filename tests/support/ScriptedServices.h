@@ -43,6 +43,8 @@ public:
 
     bool canBrowsePictures() const override { return hasGallery; }
     void browseForPicture(Callback<PickedPicture> onDone) override { answer(onDone, pick); }
+    bool canTakePicture() const override { return hasCamera; }
+    void takePicture(Callback<PickedPicture> onDone) override { answer(onDone, photo); }
     bool canAddToPhotoLibrary() const override { return hasPhotoLibrary; }
 
     bool addToPhotoLibrary(const QImage& picture) override {
@@ -73,6 +75,8 @@ public:
     bool photoLibraryFails = false;
     bool immersive = false;
     PickedPicture pick{DialogOutcome::Cancelled};
+    bool hasCamera = false;
+    PickedPicture photo{DialogOutcome::Cancelled};
     DialogOutcome saveOutcome = DialogOutcome::Completed;
 
     QSet<Permission> granted;
@@ -151,12 +155,25 @@ public:
         answer(onDone, isSignedIn && path == u"/me" ? profile : std::nullopt);
     }
 
+    void postPicture(const QImage& picture, const QString& message, Callback<bool> onDone) override {
+        if (isSignedIn && postsSucceed)
+            posts.append({picture, message});
+        answer(onDone, isSignedIn && postsSucceed);
+    }
+
     void signOut() override { isSignedIn = false; }
     QString accessToken() const override { return isSignedIn ? u"social-token"_s : QString(); }
 
     bool offered = false;
     Outcome outcome = Outcome::SignedIn;
     std::optional<QJsonObject> profile;
+    bool postsSucceed = true;
+
+    struct Post {
+        QImage picture;
+        QString message;
+    };
+    QList<Post> posts;
 
     QString applicationId;
     QStringList permissions;

@@ -1,4 +1,6 @@
 #include "app/wiring/Wiring.h"
+#include "board/view/ShareDialog.h"
+#include "board/view/popups/GamesResultMediator.h"
 #include "exchangedmoney/OpenExchangedMoneyList.h"
 #include "framework/QZExtEvent.h"
 #include "platform/injection/CommandMap.h"
@@ -11,11 +13,15 @@
 #include "room/controller/SessionCommands.h"
 #include "room/model/vo/BoardID.h"
 #include "room/model/vo/InitGameVO.h"
+#include "room/signals/PlayerSignals.h"
 #include "room/signals/SceneSignals.h"
 #include "room/signals/SessionSignals.h"
 #include "room/view/invitation/InvitedCommand.h"
 #include "room/view/payment/WalletPayCommand.h"
+#include "room/view/profile/ViewUserDetailCommand.h"
 #include "room/view/quickjoin/NotResumeCommand.h"
+#include "room/view/tournament/TourCommands.h"
+#include "room/view/tournament/TourSignals.h"
 
 namespace zelk::wiring {
 
@@ -50,6 +56,8 @@ void mapEventCommands(CommandMap& commands) {
     commands.mapEvent<AnotherLoginCommand>(QZExtEvent::AnotherLogin);
     commands.mapEvent<RefreshCoinCmd>(QZExtEvent::RefreshCoin);
     commands.mapEvent<PlayingAnotherAppCommand>(QZExtEvent::PlayingInAnotherApp);
+    commands.mapEvent<GamesResultCmd>(QZExtEvent::GamesResult);
+    commands.mapEvent<TourFinalListCommand>(QZExtEvent::TourFinalList);
     commands.mapEvent<NotResumeCommand>(QZExtEvent::NotResume);
     commands.mapEvent<InvitedCommand>(QZExtEvent::Invite);
 }
@@ -62,6 +70,9 @@ void mapSignalCommands(CommandMap& commands) {
     commands.mapSignalClass<StartupSignal, StartupCommand>();
 
     // The screens
+    commands.mapSignalClass<TourJoinSignal, TourJoinCmd>();
+    commands.mapSignalClass<ViewUserDetailSignal, ViewUserDetailCommand>();
+    commands.mapSignalClass<FbShareSignal, FbShareCmd>();
     commands.mapSignalClass<PayViaWalletSignal, WalletPayCommand>();
     commands.mapSignalClass<OpenExchangedMoneyListSignal, OpenExchangedMoneyListCommand>();
 }

@@ -6,7 +6,9 @@
 #include "room/model/vo/InviteVO.h"
 #include "room/model/vo/LobbyVO.h"
 #include "room/model/vo/SessionVO.h"
+#include "room/model/vo/TourFinalListVO.h"
 #include "room/model/vo/TourVO.h"
+#include "room/model/vo/WaitingUsersVO.h"
 
 namespace zelk::wiring {
 
@@ -26,6 +28,8 @@ void registerRecords(ExtEventFactory& factory) {
 
     // The lobby and the tournaments
     factory.registerVOClass<TourVO>(QZExtEvent::TourCfg);
+    factory.registerVOClass<WaitingUsersVO>(QZExtEvent::TourDinhUserJoinList);
+    factory.registerVOClass<TourFinalListVO>(QZExtEvent::TourFinalList);
 
     // The table
     factory.registerVOClass<GamesResultVO>(QZExtEvent::GamesResult);

@@ -8,8 +8,10 @@
 #include "app/shell/Rankings.h"
 #include "app/shell/SceneSwitcher.h"
 #include "app/shell/Screenshots.h"
+#include "app/shell/SignInLinks.h"
 #include "app/shell/ToastStack.h"
 #include "app/shell/TopButtons.h"
+#include "app/shell/TourPanel.h"
 #include "app/shell/WayBack.h"
 
 namespace zelk::wiring {
@@ -21,6 +23,8 @@ void startShellJobs(ShellJobs& jobs) {
     jobs.start<WayBack>();
     jobs.start<FreeCoinGift>();
     jobs.start<ToastStack>();
+    jobs.start<TourPanel>();
+    jobs.start<SignInLinks>();
     jobs.start<Rankings>();
     jobs.start<ImageNotices>();
     jobs.start<BackgroundMusic>();

@@ -3,6 +3,7 @@
 #include "components/Dialog.h"
 #include "framework/ShellEvents.h"
 #include "friend/FriendSignals.h"
+#include "mission/MissionPopup.h"
 #include "platform/injection/Injector.h"
 #include "room/components/LoadingProgress.h"
 #include "room/model/BoardInfosModel.h"
@@ -44,7 +45,6 @@ void mapSingleInstances(Injector& injector) {
     injector.mapSingleton<MyUserContainerVOChangedSignal>();
     injector.mapSingleton<MyUserGameVOChangedSignal>();
     injector.mapSingleton<ViewedUser>();
-    injector.mapSingleton<ViewUserDetailSignal>();
     injector.mapSingleton<SFSSignal>();
     injector.mapSingleton<ReceiveChatMsgSignal>();
     injector.mapSingleton<LoginSignal>();
@@ -78,6 +78,14 @@ void mapSingleInstances(Injector& injector) {
     injector.mapSingleton<LogoutSuccessSignal>();
     injector.mapSingleton<SocialAuthentication>();
     injector.mapSingleton<FbLoginCallbackSignal>();
+    injector.mapSingleton<MissionOpener>();
+    injector.mapSingleton<DataDailyMissionSignal>();
+    injector.mapSingleton<UpdateInfoSuccessedSignal>();
+    injector.mapSingleton<VerifyPhoneNumberSignal>();
+    injector.mapSingleton<VerifyPhoneCallbackSignal>();
+    injector.mapSingleton<VerifyFbCallbackSignal>();
+    injector.mapSingleton<VerifyEmailSignal>();
+    injector.mapSingleton<FirebaseAuthSucceededSignal>();
 
     // Friends and chat
     injector.mapSingleton<FriendDataUpdateSignal>();

@@ -1,5 +1,6 @@
 #include "app/wiring/Wiring.h"
 #include "board/view/BoardView.h"
+#include "board/view/popups/GamesResultMediator.h"
 #include "exchangedmoney/ExchangedMoneyListView.h"
 #include "exchangedmoney/GiftcodeView.h"
 #include "exchangedmoney/TransferViews.h"
@@ -7,6 +8,9 @@
 #include "friend/view/FriendChatView.h"
 #include "friend/view/FriendListView.h"
 #include "friend/view/RequestFriendListView.h"
+#include "mission/DailyTasksView.h"
+#include "mission/FixMissionView.h"
+#include "mission/MissionPopup.h"
 #include "platform/injection/MediatorMap.h"
 #include "platform/injection/ViewMap.h"
 #include "room/components/AvatarView.h"
@@ -18,6 +22,12 @@
 #include "room/view/payment/PayMethodViews.h"
 #include "room/view/payment/PromotionViews.h"
 #include "room/view/payment/WalletPayViews.h"
+#include "room/view/profile/AvatarEditView.h"
+#include "room/view/profile/ChangePassView.h"
+#include "room/view/profile/GenderChoiceView.h"
+#include "room/view/profile/ImagePickerChoiceView.h"
+#include "room/view/profile/ReportView.h"
+#include "room/view/profile/UserDetailView.h"
 #include "room/view/quickjoin/QuickJoinSettingMediator.h"
 #include "room/view/ranking/TopMediator.h"
 #include "room/view/room/AskPassMediator.h"
@@ -29,6 +39,11 @@
 #include "room/view/shell/MyUserMediator.h"
 #include "room/view/shell/SplashMediator.h"
 #include "room/view/shell/SupportInfoMediator.h"
+#include "room/view/tournament/ThiDinhWaitingUsersMediator.h"
+#include "room/view/tournament/TourFinalsMediators.h"
+#include "room/view/tournament/TourHelpMediators.h"
+#include "room/view/tournament/TourMediator.h"
+#include "room/view/tournament/WaitingTourMediator.h"
 #include "room/view/tutorial/HelpViews.h"
 #include "room/view/tutorial/TutorialMediator.h"
 #include "room/view/zones/ZoneMediator.h"
@@ -50,6 +65,13 @@ void mapViews(MediatorMap& mediators) {
     mediators.mapView<RoomView, RoomMediator>();
     mediators.mapView<BoardThumbView, BoardThumbMediator>();
     mediators.mapView<AskPassView, AskPassMediator>();
+    mediators.mapView<TourView, TourMediator>();
+    mediators.mapView<WaitingTourView, WaitingTourMediator>();
+    mediators.mapView<ThiDinhWaitingUsersView, ThiDinhWaitingUsersMediator>();
+    mediators.mapView<TourFinalsView, TourFinalsMediator>();
+    mediators.mapView<TourFinalView, TourFinalMediator>();
+    mediators.mapView<TourHelpView, TourHelpMediator>();
+    mediators.mapView<FindBoardView, FindBoardMediator>();
     mediators.mapView<QuickJoinSettingView, QuickJoinSettingMediator>();
     mediators.mapView<InvitedView, InvitedMediator>();
     mediators.mapView<TopView, TopMediator>();
@@ -63,8 +85,24 @@ void mapViews(MediatorMap& mediators) {
     // The account and the missions
     mediators.mapView<LoginView, LoginMediator>();
     mediators.mapView<RegisterFormView, RegisterMediator>();
+    mediators.mapView<UserDetailView, UserDetailMediator>();
+    mediators.mapView<ImagePickerChoiceView, ImagePickerChoiceMediator>();
+    mediators.mapView<AvatarEditView, AvatarEditMediator>();
+    mediators.mapView<ChangePassView, ChangePassMediator>();
+    mediators.mapView<GenderChoiceView, GenderChoiceMediator>();
+    mediators.mapView<ReportView, ReportMediator>();
+    mediators.mapView<MissionPopup, MissionMediator>();
+    mediators.mapView<DailyTasksView, DailyTasksMediator>();
+    mediators.mapView<DailyTaskItemDayView, DailyTaskItemDayMediator>();
+    mediators.mapView<DailyTaskItemWeekView, DailyTaskItemWeekMediator>();
+    mediators.mapView<FixMissionView, FixMissionMediator>();
+    mediators.mapView<FixMissionItem, FixMissionItemMediator>();
+    mediators.mapView<UpdateFixMissionView, UpdateFixMissionMediator>();
+    mediators.mapView<VerifyPhoneNumberPopup, VerifyPhoneNumberMediator>();
 
     // The table's score history
+    mediators.mapView<GamesResultView, GamesResultMediator>();
+    mediators.mapView<GameResultView, GameResultMediator>();
 
     // Friends and chat
     mediators.mapView<FriendListView, FriendListMediator>();

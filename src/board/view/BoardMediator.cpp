@@ -13,8 +13,10 @@
 #include "board/view/PlayerView.h"
 #include "board/view/SumUpView.h"
 #include "board/view/TimeCounterView.h"
+#include "board/view/popups/CalcScoreHisSelectView.h"
 #include "components/Dialog.h"
 #include "framework/Consts.h"
+#include "framework/IQZModal.h"
 #include "framework/QZExtCmd.h"
 #include "platform/gameserver/ServerEvent.h"
 #include "platform/injection/MediatorMap.h"
@@ -37,6 +39,8 @@ void BoardMediator::onRegister() {
     // The children hear of the stage only after the root has, which is too late for the first seats.
     mediatorMap()->createMediator(view()->managerView);
     mediatorMap()->createMediator(view()->boardInfos);
+    mediatorMap()->createMediator(view()->tinhDiemView);
+    mediatorMap()->createMediator(view()->btnChat);
 
     addClickListener(view()->btnStart, &BoardMediator::onStartPressed);
     addClickListener(view()->btnInvite, [this] { signal<ShowSubMenuSignal>()->dispatch(u"invite"_s); });
@@ -117,8 +121,10 @@ void BoardMediator::onStartPressed() {
         return;
     const std::optional<ScoreVO> scores = board_->getScoreVO();
     const bool hasScores = board_->isScoreHisMode() && board_->gameNo() > 0 && scores && !scores->uids.isEmpty();
-    if (!hasScores || !hasNewUser(*scores))
+    if (!hasScores)
         return requestStart();
+    if (!hasNewUser(*scores))
+        return hasLostPlayer(*scores) ? askHowToScore() : requestStart();
 
     const auto onAnswer = [this](bool deals) {
         if (deals)
@@ -132,6 +138,23 @@ void BoardMediator::onStartPressed() {
 bool BoardMediator::hasNewUser(const ScoreVO& scores) const {
     return std::ranges::any_of(board_->players,
                                [&](const QZPlayer* player) { return !scores.uids.contains(player->uid().toInt()); });
+}
+
+bool BoardMediator::hasLostPlayer(const ScoreVO& scores) const {
+    return std::ranges::any_of(scores.uids, [&](int uid) {
+        return std::ranges::none_of(board_->players,
+                                    [&](const QZPlayer* player) { return player->uid().toInt() == uid; });
+    });
+}
+
+void BoardMediator::askHowToScore() {
+    const auto onAnswer = [this](bool dealt) {
+        if (!dealt)
+            return updateButtons();
+        view()->btnStart->setVisible(false);
+        signal<HideTimeCounterSignal>()->dispatch();
+    };
+    modal_->show(make<CalcScoreHisSelectView>(onAnswer), mediatorMap());
 }
 
 void BoardMediator::requestStart() {

@@ -9,6 +9,7 @@ class BoardFlow;
 class BoardLogic;
 class CardSprites;
 class Dialog;
+class IQZModal;
 class IConnectionService;
 class SceneModel;
 class ServerEvent;
@@ -28,6 +29,9 @@ private:
 
     void onStartPressed();
     bool hasNewUser(const ScoreVO& scores) const;
+    /// Whether a player of the previous game is missing.
+    bool hasLostPlayer(const ScoreVO& scores) const;
+    void askHowToScore();
     void requestStart();
 
     void onCardsDealt();
@@ -40,6 +44,7 @@ private:
     Inject<SceneModel> scene_;
     Inject<IConnectionService> connection_;
     Inject<Dialog> dialog_;
+    Inject<IQZModal> modal_;
 };
 
 } // namespace zelk

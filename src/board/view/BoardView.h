@@ -3,6 +3,8 @@
 #include "board/logic/IBoardView.h"
 #include "board/view/BoardInfoView.h"
 #include "board/view/ViewManager.h"
+#include "board/view/popups/ChatViews.h"
+#include "board/view/popups/TinhDiemView.h"
 #include "framework/IModule.h"
 #include "platform/display/SimpleButton.h"
 
@@ -27,6 +29,8 @@ public:
     Child<BoardInfoView> boardInfos{this};
     Child<SimpleButton> btnStart{this, Art{"table/btn_chia_bai"}};
     Child<SimpleButton> btnInvite{this, Art{"table/btn_moi_choi"}};
+    Child<BtnChatView> btnChat{this};
+    Child<TinhDiemView> tinhDiemView{this};
     Child<ViewManagerView> managerView{this, {.z = 1}};
 
     /// By player index. They are children of `managerView`.

@@ -4,8 +4,10 @@
 #include "board/controller/PlayReceivedCommand.h"
 #include "board/controller/SeatCommands.h"
 #include "board/controller/TurnCommands.h"
+#include "board/view/popups/ShowSubMenuCommand.h"
 #include "board/wiring/Wiring.h"
 #include "platform/injection/CommandMap.h"
+#include "room/signals/ShellSignals.h"
 
 namespace zelk::boardWiring {
 
@@ -32,6 +34,7 @@ void mapSignalCommands(CommandMap& commands) {
     commands.mapSignalClass<StopPlaySignal, StopPlayCommand>();
     commands.mapSignalClass<RequestPlaySignal, RequestPlayCommand>();
     commands.mapSignalClass<ShowTimeCounterSignal, ShowTimeCounterCommand>();
+    commands.mapSignalClass<ShowSubMenuSignal, ShowSubMenuCommand>();
 }
 
 } // namespace zelk::boardWiring

@@ -3,6 +3,7 @@
 #include "board/model/vo/SeatingVO.h"
 #include "board/wiring/Wiring.h"
 #include "framework/ExtEventFactory.h"
+#include "room/model/vo/WaitingUsersVO.h"
 
 namespace zelk::boardWiring {
 namespace {
@@ -30,6 +31,8 @@ constexpr Row RECORDS[] = {
     row<UserListInBoardVO>(QZExtEvent::UserInBoard),
     row<ReqOrAcceptPlayVO>(QZExtEvent::AcceptPlay),
     row<ReqOrAcceptPlayVO>(QZExtEvent::RequestPlay),
+    row<WaitingUsersVO>(QZExtEvent::Subscribe),
+    row<WaitingUserVO>(QZExtEvent::JoinLeave),
 };
 
 } // namespace

@@ -6,10 +6,18 @@
 #include "board/view/NocMediator.h"
 #include "board/view/OnBoardActionsMediator.h"
 #include "board/view/PlayerMediator.h"
+#include "board/view/ShareDialog.h"
 #include "board/view/SumUpMediator.h"
 #include "board/view/TimeCounterMediator.h"
 #include "board/view/ViewManager.h"
 #include "board/view/ZelkMediator.h"
+#include "board/view/popups/BoardSettingMediator.h"
+#include "board/view/popups/CalcScoreHisSelectMediator.h"
+#include "board/view/popups/ChatMediators.h"
+#include "board/view/popups/InviteMediator.h"
+#include "board/view/popups/KickMediator.h"
+#include "board/view/popups/TinhDiemMediator.h"
+#include "board/view/popups/XinChoiMediator.h"
 #include "board/wiring/Wiring.h"
 #include "platform/injection/MediatorMap.h"
 
@@ -32,6 +40,15 @@ void mapViews(MediatorMap& mediators) {
     mediators.mapView<SumUpView, SumUpMediator>();
 
     // Its popups
+    mediators.mapView<TinhDiemView, TinhDiemMediator>();
+    mediators.mapView<BtnChatView, BtnChatMediator>();
+    mediators.mapView<ChatView, ChatMediator>();
+    mediators.mapView<BoardSettingView, BoardSettingMediator>();
+    mediators.mapView<XinChoiView, XinChoiMediator>();
+    mediators.mapView<InviteView, InviteMediator>();
+    mediators.mapView<KickView, KickMediator>();
+    mediators.mapView<CalcScoreHisSelectView, CalcScoreHisSelectMediator>();
+    mediators.mapView<ShareDialog, ShareDialogMediator>();
 
     // The root view comes last: its mediator is made at once.
     mediators.mapView<BoardView, BoardMediator>();

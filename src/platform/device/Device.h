@@ -48,6 +48,9 @@ public:
 
     virtual bool canBrowsePictures() const = 0;
     virtual void browseForPicture(Callback<PickedPicture> onDone) = 0;
+    /// A machine without a camera answers `Failed`.
+    virtual bool canTakePicture() const { return false; }
+    virtual void takePicture(Callback<PickedPicture> onDone) { onDone({DialogOutcome::Failed}); }
     virtual bool canAddToPhotoLibrary() const = 0;
     /// Tells whether the picture was added.
     virtual bool addToPhotoLibrary(const QImage& picture) = 0;

@@ -2,6 +2,7 @@
 
 #include "platform/events/Callback.h"
 
+#include <QImage>
 #include <QJsonObject>
 #include <QStringList>
 #include <optional>
@@ -22,6 +23,10 @@ public:
     /// Asks the network's graph as the user who signed in ("/me"); answers none on an error.
     virtual void requestGraph(const QString& /*path*/, Callback<std::optional<QJsonObject>> onDone) {
         onDone(std::nullopt);
+    }
+    /// Posts a picture with a message as the user who signed in; answers whether it was posted.
+    virtual void postPicture(const QImage& /*picture*/, const QString& /*message*/, Callback<bool> onDone) {
+        onDone(false);
     }
     virtual void signOut() {}
     /// What proves the sign-in to a back end; empty while nobody is signed in.

@@ -22,6 +22,8 @@ public:
 
     std::optional<int> uid() const { return uid_; }
     void setUser(std::optional<int> uid);
+    /// Fetches the player's picture again, as after a change of the player's details.
+    void reload() { userChanged_.dispatch(); }
 
     const Picture& picture() const { return photo_->picture(); }
     /// For an owner that sets no user, and fetches the picture itself.

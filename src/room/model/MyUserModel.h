@@ -33,6 +33,8 @@ public:
     qint64 ip = 0;
     /// The server has refused a seat for an overdue debt.
     bool debtExpired = false;
+    /// The fixed missions as last loaded, with what has been given since; none until loaded, and after logout.
+    std::optional<QJsonObject> fixMissionData;
 
     bool soundOn = true;
     bool musicOn = true;

@@ -1,6 +1,8 @@
 #include "app/Main.h"
+#include "room/signals/AccountSignals.h"
 #include "room/view/payment/PayMethodViews.h"
 #include "room/view/payment/WalletPayViews.h"
+#include "sandbox/features/Profiles.h"
 #include "support/Journey.h"
 
 namespace zelk {
@@ -48,6 +50,26 @@ TEST(Recharge, TheButtonOpensWhatThePayModeAndThePlatformAllow) {
         app.settle();
         EXPECT_EQ(opened(app), route.opens);
     }
+}
+
+TEST(Recharge, ThePromotionsButtonShowsWhileAWaveRunsAndLeavesWithTheAccount) {
+    Journey app({.begin = JourneyOptions::Begin::NotStarted, .sandbox = {.crowd = false, .lobbyPeriod = 0ms}});
+    auto& profiles = app.sandbox.feature<sandbox::Profiles>();
+    profiles.promotionWave = 3;
+    app.start();
+    app.signIn();
+    MyUserView* bar = app.root()->myView;
+    EXPECT_TRUE(app.reach(bar->btnAddCoinKM));
+    EXPECT_FALSE(app.reach(bar->btnAddCoin));
+    app.tap(bar->btnAddCoinKM);
+    app.settle();
+    EXPECT_EQ(opened(app), Opens::Chooser);
+
+    profiles.promotionWave = 0;
+    app.get<LogoutSignal>()->dispatch();
+    app.signIn();
+    EXPECT_TRUE(app.reach(bar->btnAddCoin));
+    EXPECT_FALSE(app.reach(bar->btnAddCoinKM));
 }
 
 } // namespace

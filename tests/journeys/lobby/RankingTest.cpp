@@ -79,6 +79,8 @@ TEST(Rankings, ATapOnARowOpensThatPlayerOnce) {
     int opened = 0;
     Scope listener;
     app.get<ViewUserDetailSignal>()->add(&listener, [&] { ++opened; });
+    // The detail stays on its way, so that the popup does not cover the row.
+    app.sandbox.web.hold(u"detail/"_s);
     app.tap(view->rows()[2]->txtName);
     EXPECT_TRUE(app.get<ViewedUser>()->isViewingUser(QString::number(ranked.others[2]->uid)));
     app.tap(view->rows()[2]->txtScore);

@@ -10,6 +10,7 @@
 #include "platform/input/InputRouter.h"
 #include "room/model/SceneModel.h"
 #include "room/model/ViewedUser.h"
+#include "room/view/profile/UserDetailView.h"
 #include "sandbox/game/Strategy.h"
 #include "support/CardText.h"
 #include "support/TableJourney.h"
@@ -38,6 +39,8 @@ TEST(Seats, FollowThePlayersAndOnlyTheOwnerMayDeal) {
     EXPECT_FALSE(app.sees(u"Lan"_s));
     app.tap(app.seat(1)->avatar->ldrPicture);
     EXPECT_EQ(app.get<ViewedUser>()->uid, QString::number(app.guests[1].account.uid));
+    app.waitUntil([&] { return app.sees<UserDetailView>(); });
+    app.press(Qt::Key_Escape);
 
     app.leave();
     app.enter();

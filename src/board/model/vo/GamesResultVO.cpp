@@ -11,11 +11,13 @@ void GamesResultVO::fromSFSObject(const DataObject& o) {
     if (o.contains(u"o"_s)) {
         allUids = o.require<IntList>(u"o"_s);
         winNames.emplace();
-        for (const int uid : winUids) {
+        // A winner who is not among the players has no name to show, and is left out.
+        winUids.removeIf([&](int uid) {
             const qsizetype column = allUids.indexOf(uid);
-            wire::check(column >= 0 && column < names.size(), u"a winner who did not play"_s);
-            winNames->append(names[column]);
-        }
+            return column < 0 || column >= names.size();
+        });
+        for (const int uid : winUids)
+            winNames->append(names[allUids.indexOf(uid)]);
     }
     tourInfo = wire::optional<int>(o, u"f"_s, -1);
 }

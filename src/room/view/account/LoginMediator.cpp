@@ -1,9 +1,12 @@
 #include "room/view/account/LoginMediator.h"
 
+#include "components/Dialog.h"
 #include "framework/AnalyticLogEvent.h"
 #include "framework/Consts.h"
 #include "framework/QZMsg.h"
 #include "framework/QZUtils.h"
+#include "mission/MissionSignals.h"
+#include "room/components/LoadingProgress.h"
 #include "room/model/LdrModel.h"
 #include "room/model/MyUserModel.h"
 #include "room/model/SceneModel.h"
@@ -35,6 +38,7 @@ void LoginMediator::onRegister() {
     loginSignal_->add(this, &LoginMediator::onAgressUser);
     fbLoginCallbackSignal_->add(this, &LoginMediator::fbApiCallback);
     logoutSignal_->add(this, &LoginMediator::onLogout);
+    verifyEmailSignal_->add(this, &LoginMediator::onVerifyEmail);
 
     view()->onTween(true);
     view()->hide();
@@ -103,6 +107,38 @@ void LoginMediator::onAgressUser(const ApiReply& reply) {
     loginSuccessSignal_->dispatch();
     view()->hide();
     reportService_->initData({this, &LoginMediator::getInitSuccess});
+    signedIn_ = true;
+    // Sent once: a reload signs in again, and must not send it a second time.
+    if (const std::optional<QString> proof = std::exchange(keyEmail_, std::nullopt))
+        updateEmailMission(*proof);
+}
+
+void LoginMediator::onVerifyEmail(const QString& proof) {
+    if (signedIn_)
+        updateEmailMission(proof);
+    else
+        keyEmail_ = proof;
+}
+
+void LoginMediator::updateEmailMission(const QString& proof) {
+    loading_->show();
+    const QJsonObject body{{u"type"_s, 5}, {u"value"_s, proof}, {u"idToken"_s, QJsonValue::Null}};
+    const auto onReply = [this](const ApiReply& reply) {
+        loading_->hide();
+        if (reply.isOk() && me_->fixMissionData) {
+            const bool hadEmail = !Json::toText((*me_->fixMissionData)[u"email"]).isEmpty();
+            dialog_->show(hadEmail ? u"Cập nhật Email thành công."_s
+                                   : u"Cập nhật Email thành công. \n Bạn nhận được 1.000.000 Bảo từ Nhiệm vụ."_s);
+        } else if (reply.isRefused()) {
+            dialog_->show(reply.reason());
+        }
+        updateInfoSuccessedSignal_->dispatch(1);
+    };
+    api_->updateDataMission(body,
+                            {this, onReply, [this] {
+                                 loading_->hide();
+                                 dialog_->show(u"Cập nhập thông tin cá nhân không thành công. Vui lòng thử lại sau."_s);
+                             }});
 }
 
 void LoginMediator::getInitSuccess(const ApiReply& reply) {
@@ -118,6 +154,9 @@ void LoginMediator::refuse(const QString& message) {
 }
 
 void LoginMediator::onLogout() {
+    signedIn_ = false;
+    keyEmail_.reset();
+    me_->fixMissionData.reset();
     modal_->hideAll();
     QZUtils::saveLocalStorage(SOCIAL_ID_KEY, {});
     ldrModel_->isShowNotice = false;

@@ -7,6 +7,8 @@
 namespace zelk {
 
 class Connections;
+class Dialog;
+class LoadingProgress;
 class IApi;
 class IReportService;
 class LdrModel;
@@ -19,6 +21,8 @@ struct FbLoginCallbackSignal;
 struct LoginData;
 struct LoginSignal;
 struct StartupSignal;
+struct UpdateInfoSuccessedSignal;
+struct VerifyEmailSignal;
 
 /// Signs the player in, by name, from memory or through the social network, and out again.
 /// Every login reply, whoever asked for it, ends in `onAgressUser`.
@@ -34,6 +38,8 @@ private:
     void getInitSuccess(const ApiReply& reply);
     void refuse(const QString& message);
     void onLogout();
+    void onVerifyEmail(const QString& proof);
+    void updateEmailMission(const QString& proof);
 
     Inject<IApi> api_;
     Inject<IQZModal> modal_;
@@ -52,6 +58,13 @@ private:
     Inject<LoginSuccessSignal> loginSuccessSignal_;
     Inject<LogoutSuccessSignal> logoutSuccessSignal_;
     Inject<KmSignal> kmSignal_;
+    Inject<LoadingProgress> loading_;
+    Inject<Dialog> dialog_;
+    Inject<VerifyEmailSignal> verifyEmailSignal_;
+    Inject<UpdateInfoSuccessedSignal> updateInfoSuccessedSignal_;
+    bool signedIn_ = false;
+    /// The proof of an e-mail address that came while nobody was signed in; it is sent at the next login.
+    std::optional<QString> keyEmail_;
 };
 
 } // namespace zelk

@@ -24,7 +24,8 @@ constexpr int AFTER_SHELL = -11;
 } // namespace
 
 void MyUserMediator::onRegister() {
-    addClickListener(view()->ldrPicture, [this] { viewedUser_->open(me_->uid, me_->ip); });
+    for (DisplayObject* opener : std::initializer_list<DisplayObject*>{view()->ldrPicture, view()->txtName})
+        addClickListener(opener, [this] { viewedUser_->open(me_->uid, me_->ip); });
     addContextListener(QZExtEvent::InitGame, &MyUserMediator::checkPayState, {.priority = AFTER_SHELL});
     identityChangedSignal_->add(this, &MyUserMediator::showIdentity);
     gameDataChangedSignal_->add(this, &MyUserMediator::showGameData);
@@ -32,6 +33,8 @@ void MyUserMediator::onRegister() {
     // A score belongs to the table that told it.
     sceneChangedSignal_->add(this, [this] { view()->setScore(std::nullopt); });
     kmSignal_->add(this, [this] { view()->setRecharge(ldrModel_->isCardPayOpen()); });
+    // The next account hears of its own promotion, if there is one.
+    logoutSuccessSignal_->add(this, [this] { view()->setRecharge(false); });
     addClickListener(view()->btnAddCoin, &MyUserMediator::onAddCoin);
     addClickListener(view()->btnAddCoinKM, &MyUserMediator::onAddCoin);
 }
@@ -48,7 +51,12 @@ void MyUserMediator::onAddCoin() {
 
 void MyUserMediator::showIdentity(const UserContainerVO& user) {
     view()->setUserName(user.name);
-    if (const int uid = user.uid.toInt(); uid != -1)
+    const int uid = user.uid.toInt();
+    if (uid == -1)
+        return;
+    if (view()->ldrPicture->uid() == uid)
+        view()->ldrPicture->reload();
+    else
         view()->ldrPicture->setUser(uid);
 }
 

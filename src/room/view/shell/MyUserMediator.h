@@ -12,6 +12,7 @@ class MyUserModel;
 class ViewedUser;
 struct ApiReply;
 struct KmSignal;
+struct LogoutSuccessSignal;
 struct MyUserContainerVOChangedSignal;
 struct MyUserGameVOChangedSignal;
 struct SceneChangedSignal;
@@ -43,6 +44,7 @@ private:
     Inject<SceneChangedSignal> sceneChangedSignal_;
     Inject<ScoreChangeSignal> scoreChangeSignal_;
     Inject<KmSignal> kmSignal_;
+    Inject<LogoutSuccessSignal> logoutSuccessSignal_;
 };
 
 } // namespace zelk

@@ -21,6 +21,7 @@ MyUserView::MyUserView() {
     bgBarTop->setScale9Grid(bgBarTop->localBounds().adjusted(2, 2, -2, -2));
     coinBg->setScale9Grid(QRectF(12, 11, 76, 2));
     ldrPicture->setButtonMode(true);
+    txtName->setButtonMode(true);
     setChildIndex(frame, getChildIndex(ldrPicture)); // Behind the picture, where it takes none of its taps.
     score->setBackground(Colors::BLACK);
     score->setAlpha(0.8);
@@ -28,6 +29,8 @@ MyUserView::MyUserView() {
     txtCoin->setText(u".."_s);
     txtName->setHeight(26);
     ViewUtils::applyTextFieldFilter({txtName, txtCoin, score});
+    // The name opens the profile, as the picture does.
+    txtName->setMouseEnabled(true);
     setUserName(u".."_s);
     setScore(std::nullopt);
     setRecharge(false);

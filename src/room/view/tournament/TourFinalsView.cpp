@@ -1,0 +1,43 @@
+#include "room/view/tournament/TourFinalsView.h"
+
+#include "framework/QZMsg.h"
+#include "framework/QZTheme.h"
+#include "platform/display/Color.h"
+
+namespace zelk {
+
+TourFinalView::TourFinalView(const TourFinalVO& board) : boardId(board.boardID) {
+    frame->graphics().drawRoundRect({1, 1, WIDTH - 2, HEIGHT - 2}, 20, rgba(0x4A0C0A, 0.92),
+                                    QPen(rgba(QZTheme::COLOR_BORDER), 2));
+    for (qsizetype i = 0; i < board.names.size(); ++i) {
+        auto* name = names->addNew<TextField>(
+            TextFormat{.font = u"Avo"_s, .size = 13, .color = 0xFFF6DC, .align = TextAlign::Center}, board.names[i]);
+        name->setPosition(0, 25 + 18 * static_cast<double>(i));
+        name->setWidth(WIDTH);
+        name->setMouseEnabled(false);
+    }
+    txtSpectatorCount->setHtmlText(QZMsg::join(QZMsg::TourSpecsCount, board.spectatorCount));
+    btnLookup->setScale(0.7);
+    btnLookup->setPosition((WIDTH - btnLookup->width()) / 2, 125 - btnLookup->height() / 2);
+}
+
+TourFinalsView::TourFinalsView(std::shared_ptr<const TourFinalListVO> vo)
+    : QZPopup(static_cast<int>(WIDTH), static_cast<int>(ROW_HEIGHT) * rowsFor(vo ? vo->boards.size() : 0)),
+      list(std::move(vo)) {
+    txtTitle->setText(u"DANH SÁCH THI ĐÌNH"_s);
+    const std::vector<TourFinalVO> boards = list ? list->boards : std::vector<TourFinalVO>();
+    txtNotice->setVisible(boards.empty());
+    for (std::size_t i = 0; i < boards.size(); ++i) {
+        const Ref<TourFinalView> card = make<TourFinalView>(boards[i]);
+        if (boards.size() == 1)
+            card->setPosition((WIDTH - TourFinalView::WIDTH) / 2, 50);
+        else
+            card->setPosition(30 + static_cast<double>(i % 3) * (TourFinalView::WIDTH + 10),
+                              50 + static_cast<double>(i / 3) * (TourFinalView::HEIGHT + 15));
+        board->addChild(card);
+        cards.push_back(card);
+    }
+    btnClose->setPosition((WIDTH - btnClose->width()) / 2, bot->y() + (bot->height() - btnClose->height()) / 2);
+}
+
+} // namespace zelk

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "components/QZPopup.h"
+#include "platform/display/SimpleButton.h"
+#include "platform/events/Callback.h"
+#include "room/view/tournament/QZButton.h"
+
+namespace zelk {
+
+/// The tournament's panel on the zone map: the day, the level's emblem, where the seating stands and the player's
+/// place in it. At a tournament table only the line that names the round is left.
+class TourView : public QZPopup {
+public:
+    static constexpr Art LOGO_HUONG{"tour/logo_huong"};
+    static constexpr Art LOGO_HOI{"tour/logo_hoi"};
+    static constexpr Art LOGO_DINH{"tour/logo_dinh"};
+    static constexpr double WIDTH = 190;
+    static constexpr double HEIGHT = 210;
+
+    TourView();
+
+    void switchView(bool inBoard);
+    /// The emblem of the kind: 0, 1 or 2.
+    void showLogo(int kind);
+
+    Child<TextField> txtDate{this, {.x = 4, .y = 40, .width = 150, .css = "font=Avo;size=13;bold=true;color=0x5E2D14"}};
+    Child<SimpleButton> btnHelp{this, Art{"tour/btn_help"}, {.x = 156, .y = 36}};
+    Child<Bitmap> logo{this, LOGO_HUONG};
+    Child<TextField> txtInfo{this, {.x = 0, .width = WIDTH, .css = "font=Avo;size=12;color=0x472108;align=center"}};
+    Child<QZButton> btnJoin{this, {.label = u"Tham gia"_s}};
+    Child<TextField> txtLocation{this, {.width = 400, .css = "font=Avo;size=16;bold=true;color=0xFFE9A3"}};
+    int zone = 0;
+    /// Takes the answer to the panel's question; its mediator sets it.
+    Callback<bool> onJoinReply;
+};
+
+} // namespace zelk
