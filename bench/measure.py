@@ -182,17 +182,22 @@ def measure_all(build):
         os.environ["DISPLAY"] = ":" + display.stdout.readline().strip()
         screen = Screen(home / "Xvfb_screen0")
 
-        # Against a lobby as ./run has it, and one that the sandbox keeps still.
-        settings = {}
-        for kind, options in (("lively", []), ("still", ["--still"])):
-            settings[kind] = home / f"{kind}.json"
-            stack.enter_context(running(build / "zelk-sandbox", "--settings", settings[kind], "--seed", 1, *options,
-                                        stdout=subprocess.DEVNULL))
-            wait_for("the sandbox", settings[kind].exists)
+        # Each measure has a sandbox of its own, started afresh: a minute after it starts, the sandbox opens a
+        # tournament, and the lobby is no longer left alone. The still lobby's sandbox keeps its counts and tables.
+        @contextlib.contextmanager
+        def sandbox(name, *options):
+            settings = home / f"{name}.json"
+            with running(build / "zelk-sandbox", "--settings", settings, "--seed", 1, *options,
+                         stdout=subprocess.DEVNULL):
+                wait_for("the sandbox", settings.exists)
+                yield settings
 
-        starts = measure_starts(build, settings["lively"], screen, home)
-        still = measure_lobby(build, settings["still"], screen, home, at_table=True)
-        lively = measure_lobby(build, settings["lively"], screen, home, at_table=False)
+        with sandbox("starts") as settings:
+            starts = measure_starts(build, settings, screen, home)
+        with sandbox("still", "--still") as settings:
+            still = measure_lobby(build, settings, screen, home, at_table=True)
+        with sandbox("lively") as settings:
+            lively = measure_lobby(build, settings, screen, home, at_table=False)
     benchmarks = run_benchmarks(build)
     report(starts, still, lively, benchmarks)
 
