@@ -1,5 +1,5 @@
-"""What the window journey and bench/report share: Xvfb's screen, the pointer and keys of xdotool, and processes
-that end with their block."""
+"""The client in a real window, as bench/report drives it: Xvfb's screen, the pointer and keys of xdotool, and
+processes that end with their block."""
 
 import contextlib
 import mmap
