@@ -153,6 +153,10 @@ void Monkey::sitOrDeal() {
     if (std::ranges::find(tournaments.waiting(), app_.player.uid) != tournaments.waiting().end()) {
         tournaments.seatNow();
     } else if (table && table->dealer().canDeal()) {
+        // Each deal may bring in another way of playing: open, by asking to play, or keeping scores.
+        sandbox::TableSettings settings = table->settings();
+        settings.mode = static_cast<sandbox::TableSettings::Mode>(random_.between(0, 2));
+        table->configure(settings);
         app_.sandbox.accounts.setCoins(app_.player, PURSE);
         table->dealer().deal();
     } else if (!app_.scene().inBoard() && random_.chance(0.3)) {
