@@ -36,7 +36,8 @@ SeatAvatarView::SeatAvatarView(bool isTour)
     : txtCoin(this, make<SeatLabel>(*(isTour ? QZTheme::TOUR_COIN_TF : QZTheme::NORMAL_COIN_TF).color),
               {.y = PICTURE.bottom() + 2}) {
     ldrPicture->setButtonMode(true);
-    status->setMouseEnabled(false);
+    status->addNew<Bitmap>(Art{"table/bo_cuoc"});
+    status->setButtonMode(true);
     for (DisplayObject* hidden : std::initializer_list<DisplayObject*>{status, score, mcOnU})
         hidden->setVisible(false);
 }

@@ -39,7 +39,8 @@ public:
 
     Child<Bitmap> frame{this, Art{"table/seat_frame"}, {.x = -4, .y = PICTURE.y() - 4}};
     Child<AvatarView> ldrPicture{this, make<AvatarView>(PICTURE.size(), 18), {.y = PICTURE.y()}};
-    Child<Bitmap> status{this, Art{"table/bo_cuoc"}, {.y = PICTURE.y()}};
+    /// The mark of a player who has gone, over the picture; it opens the player's profile as the picture does.
+    Child<Sprite> status{this, {.y = PICTURE.y()}};
     Child<Clock> clock{this, {.x = -2, .y = PICTURE.y() - 2}};
     Child<SeatLabel> txtName{this, {.y = -2}};
     Child<SeatLabel> txtCoin;

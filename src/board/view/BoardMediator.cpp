@@ -124,7 +124,7 @@ void BoardMediator::onStartPressed() {
     if (!hasScores)
         return requestStart();
     if (!hasNewUser(*scores))
-        return hasLostPlayer(*scores) ? askHowToScore() : requestStart();
+        return hasLostPlayer() ? askHowToScore() : requestStart();
 
     const auto onAnswer = [this](bool deals) {
         if (deals)
@@ -140,8 +140,8 @@ bool BoardMediator::hasNewUser(const ScoreVO& scores) const {
                                [&](const QZPlayer* player) { return !scores.uids.contains(player->uid().toInt()); });
 }
 
-bool BoardMediator::hasLostPlayer(const ScoreVO& scores) const {
-    return std::ranges::any_of(scores.uids, [&](int uid) {
+bool BoardMediator::hasLostPlayer() const {
+    return std::ranges::any_of(board_->getPrevPlayers().value_or(IntList()), [&](int uid) {
         return std::ranges::none_of(board_->players,
                                     [&](const QZPlayer* player) { return player->uid().toInt() == uid; });
     });

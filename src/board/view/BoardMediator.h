@@ -29,8 +29,9 @@ private:
 
     void onStartPressed();
     bool hasNewUser(const ScoreVO& scores) const;
-    /// Whether a player of the previous game is missing.
-    bool hasLostPlayer(const ScoreVO& scores) const;
+    /// Whether a player of the previous game is missing. One who left earlier and is still scored does not count: the
+    /// owner has already said how to go on without him.
+    bool hasLostPlayer() const;
     void askHowToScore();
     void requestStart();
 

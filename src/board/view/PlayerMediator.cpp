@@ -39,7 +39,8 @@ void PlayerMediator::followAvatar() {
     showScore(board_->getScoreVO(), board_->isScoreHisMode());
     loadPicture();
 
-    addClickListener(avatar->ldrPicture, [this] { viewedUser_->open(player().uid(), player().ip()); });
+    for (DisplayObject* opener : std::initializer_list<DisplayObject*>{avatar->ldrPicture, avatar->status})
+        addClickListener(opener, [this] { viewedUser_->open(player().uid(), player().ip()); });
     addContextListener(ServerEvent::USER_VARIABLES_UPDATE, [this, avatar](const ServerEvent& event) {
         if (event.user && event.user->name == player().uid())
             avatar->updateData(displayName(*event.user), coinOf(*event.user));

@@ -8,6 +8,12 @@
 #include "platform/events/Scheduler.h"
 
 namespace zelk {
+namespace {
+
+/// The countdown stands beside a seat, so it moves once the seats have moved.
+constexpr int AFTER_THE_SEATS = -10;
+
+} // namespace
 
 void TimeCounterMediator::onRegister() {
     on<HideTimeCounterSignal>([this] { view()->removeFromParent(); });
@@ -16,7 +22,7 @@ void TimeCounterMediator::onRegister() {
 
     updatePos();
     showSeconds();
-    on<SeatChangedSignal>(&TimeCounterMediator::updatePos);
+    on<SeatChangedSignal>(&TimeCounterMediator::updatePos, AFTER_THE_SEATS);
     addViewListener(MouseEvent::ROLL_OVER,
                     [this] { TipUtil::showTip(view(), QZMsg::join(QZMsg::STARTCOUNTERTIMEOUT, view()->vo.timeLeft)); });
     scheduler().every(this, 1s, [this] {

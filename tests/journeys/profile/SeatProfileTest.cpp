@@ -24,6 +24,17 @@ TEST(SeatProfile, ASeatedPlayerShowsWithTheLastPartOfTheAddress) {
     EXPECT_TRUE(popup->btnReport->isShowing());
 }
 
+TEST(SeatProfile, AGonePlayersMarkOpensHisProfileToo) {
+    TableJourney app;
+    app.deal();
+    const QString name = app.guests[0].account.name;
+    app.guests[0].leave();
+    app.waitUntil([&] { return app.seat(1)->avatar->status->isShowing(); });
+    app.tap(app.seat(1)->avatar->status);
+    app.waitUntil([&] { return app.sees<UserDetailView>(); });
+    EXPECT_EQ(app.find<UserDetailView>()->txtName->text(), name);
+}
+
 TEST(ProfileScreens, FitOtherShapesOfWindow) {
     for (const QSize window : {QSize(1920, 1080), QSize(1024, 768)}) {
         Journey app({.window = window});

@@ -78,8 +78,7 @@ TEST(Kick, AVoteSendsAPlayerAwayAndThePopupGoesWithTheTable) {
 }
 
 /// Plays my turns until the game is over and the summary has gone.
-void playOneGame(TableJourney& app) {
-    app.deal();
+void playOut(TableJourney& app) {
     for (bool byDrag = false; !app.game().ending(); byDrag = !byDrag) {
         const std::size_t acts = app.game().history().size();
         if (app.isMyTurn())
@@ -90,6 +89,11 @@ void playOneGame(TableJourney& app) {
     app.waitUntil([&] { return app.sees<TimeCounterView>(); });
     if (app.sees<SumUpView>())
         app.tap(app.find<SumUpView>()->btnClose);
+}
+
+void playOneGame(TableJourney& app) {
+    app.deal();
+    playOut(app);
 }
 
 TEST(ScoreKeeping, KeepsScoreOverSeveralGamesAndShowsTheHistory) {
@@ -134,6 +138,25 @@ TEST(ScoreKeeping, WhenAPlayerHasLeftTheOwnerChoosesHowTheScoresGoOn) {
     EXPECT_EQ(app.sandbox.game.wiretap.requests(u"a"_s).back(), (DataObject{{u"m"_s, Byte(2)}}));
     EXPECT_FALSE(app.sees<CalcScoreHisSelectView>());
     EXPECT_FALSE(app.boardView()->btnStart->isShowing());
+}
+
+TEST(ScoreKeeping, OnceTheOwnerHasChosenTheNextGamesDealAtOnce) {
+    TableJourney app({.guests = 2, .seed = 6, .settings = {.mode = TableSettings::Mode::KeepScores}});
+    ASSERT_NO_FATAL_FAILURE(playOneGame(app));
+    app.guests[1].leave();
+    app.wait(0ms);
+
+    app.tap(app.boardView()->btnStart);
+    CalcScoreHisSelectView* choice = app.find<CalcScoreHisSelectView>();
+    app.tap(choice->dropMode);
+    app.tap(choice->btnChia);
+    app.waitForStart();
+    ASSERT_NO_FATAL_FAILURE(playOut(app));
+
+    // The one who left is still scored, but he did not play the last game.
+    ASSERT_NO_FATAL_FAILURE(playOneGame(app));
+    EXPECT_FALSE(app.sees<CalcScoreHisSelectView>());
+    EXPECT_EQ(app.sandbox.game.wiretap.requests(u"a"_s).back(), DataObject());
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 """Starts the sandbox and the game under Xvfb, signs in, and plays a turn with xdotool.
 
-Usage: play_a_turn.py ZELK ZELK_SANDBOX. It sees what a player sees: the pixels of the screen, which is 960 x 620.
+Usage: play_a_turn.py ZELK ZELK_SANDBOX [FAILURE_PNG]. It sees what a player sees: the pixels of the screen, which is 960 x 620.
 """
 
 import contextlib
@@ -11,6 +11,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import zlib
 from pathlib import Path
 
 NAME_FIELD = (343, 240)
@@ -22,6 +23,8 @@ DEAL_OR_DRAW_BUTTON = (438, 310)
 DISCARD_BUTTON = (825, 520)
 MIDDLE_OF_HAND = (470, 500)
 MY_PILE = (655, 385)
+# The close button of the site's notices, which come up over the map after the sign-in. At a table the felt is there.
+NOTICE_CLOSE = FELT = (773, 133)
 
 
 class Screen:
@@ -43,8 +46,31 @@ class Screen:
         red, green, blue = self.pixel(point)
         return red > 210 and green > 150 and blue < green - 25
 
+    def shows_a_notice(self):
+        """Whether the notices' close button, a white cross on red, is up."""
+        x, y = NOTICE_CLOSE
+        sides = self.pixel((x - 11, y)), self.pixel((x + 11, y))
+        return min(self.pixel(NOTICE_CLOSE)) > 200 and all(r > 140 and g < 70 and b < 70 for r, g, b in sides)
+
+    def is_felt(self, point):
+        red, green, blue = self.pixel(point)
+        return red < 60 and 60 < green < 130 and blue < 90
+
     def is_card(self, point):
         return min(self.pixel(point)) > 220
+
+    def save(self, path, size=(960, 620)):
+        """Writes what the screen shows as a PNG, so that a failure can be seen."""
+        width, height = size
+        rows = b"".join(b"\0" + bytes(value for x in range(width) for value in self.pixel((x, y)))
+                        for y in range(height))
+
+        def chunk(kind, data):
+            return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+        header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
+        Path(path).write_bytes(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows))
+                               + chunk(b"IEND", b""))
 
 
 def wait_for(what, holds, seconds=20):
@@ -73,12 +99,24 @@ def sign_in(screen):
     click(SIGN_IN_BUTTON)
 
 
+def close_the_notices(screen):
+    if screen.shows_a_notice():
+        click(NOTICE_CLOSE)
+        return True
+    return False
+
+
 def sit_down(screen):
-    wait_for("the zone map", lambda: screen.is_gold(PLAY_NOW_BUTTON))
+    wait_for("the zone map", lambda: not close_the_notices(screen) and screen.is_gold(PLAY_NOW_BUTTON))
 
     def has_left_the_map():
-        click(PLAY_NOW_BUTTON)
-        return not screen.is_gold(PLAY_NOW_BUTTON)
+        if close_the_notices(screen):
+            return False
+        if screen.is_felt(FELT):
+            return True
+        if screen.is_gold(PLAY_NOW_BUTTON):
+            click(PLAY_NOW_BUTTON)
+        return False
 
     wait_for("a table", has_left_the_map)
 
@@ -109,7 +147,7 @@ def running(*command, **options):
         process.wait()
 
 
-def main(zelk, sandbox):
+def main(zelk, sandbox, failure_picture=None):
     with contextlib.ExitStack() as stack:
         home = Path(stack.enter_context(tempfile.TemporaryDirectory()))
         # Nothing touches the files, the keychain or the display of whoever runs the test.
@@ -126,11 +164,17 @@ def main(zelk, sandbox):
         game = stack.enter_context(running(zelk, "--config", settings, "--size", "960x620"))
 
         screen = Screen(home / "Xvfb_screen0")
-        sign_in(screen)
-        sit_down(screen)
-        play_a_turn(screen)
-        if game.poll() is not None:
-            sys.exit("the game has ended by itself")
+        try:
+            sign_in(screen)
+            sit_down(screen)
+            play_a_turn(screen)
+            if game.poll() is not None:
+                sys.exit("the game has ended by itself")
+        except SystemExit:
+            if failure_picture:
+                screen.save(failure_picture)
+                print(f"the screen at that moment is in {failure_picture}")
+            raise
 
 
 if __name__ == "__main__":
