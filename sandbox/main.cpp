@@ -83,12 +83,15 @@ int main(int argc, char** argv) {
     const QCommandLineOption settings(u"settings"_s, u"Write the client's settings to this file."_s, u"FILE"_s);
     const QCommandLineOption seed(u"seed"_s, u"Shuffle the same way in every run."_s, u"NUMBER"_s,
                                   QString::number(std::random_device{}()));
-    parser.addOptions({settings, seed});
+    const QCommandLineOption still(u"still"_s, u"Keep the lobby's user counts and tables as they are."_s);
+    parser.addOptions({settings, seed, still});
     parser.process(application);
 
     bool seedIsNumber = false;
-    const Options options{
+    Options options{
         .seed = parser.value(seed).toULongLong(&seedIsNumber), .recordRequests = false, .imageNotices = true};
+    if (parser.isSet(still))
+        options.lobbyPeriod = 0ms;
     if (!parser.isSet(settings) || !seedIsNumber)
         parser.showHelp(EXIT_FAILURE);
 

@@ -3,6 +3,7 @@
 #include "framework/ImgResource.h"
 #include "framework/Settings.h"
 #include "platform/DesktopPlatform.h"
+#include "platform/display/PixelMemory.h"
 #include "platform/display/Window.h"
 #include "platform/events/LiveScheduler.h"
 
@@ -39,6 +40,7 @@ int play(int argc, char** argv, const Settings& settings, std::optional<QSize> w
 } // namespace
 
 int main(int argc, char** argv) {
+    mapLargeBlocks();
     try {
         const CommandLine commandLine = readCommandLine(argc, argv);
         return play(argc, argv, Settings::load(commandLine.settingsPath), commandLine.windowSize);

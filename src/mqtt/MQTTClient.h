@@ -6,6 +6,9 @@
 #include "platform/events/EventDispatcher.h"
 #include "platform/http/Tcp.h"
 
+#include <QList>
+#include <QStringList>
+
 namespace zelk {
 
 struct MqttOptions {

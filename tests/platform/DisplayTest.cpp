@@ -1,3 +1,4 @@
+#include "platform/Assets.h"
 #include "platform/Random.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/MovieClip.h"
@@ -6,6 +7,8 @@
 #include "platform/text/TextField.h"
 #include "support/Shapes.h"
 
+#include <QPainter>
+#include <QSvgRenderer>
 #include <gtest/gtest.h>
 
 namespace zelk {
@@ -177,6 +180,27 @@ TEST_F(Display, ADrawingIsRenderedToABitmapAndToJpeg) {
     EXPECT_EQ(image.size(), (card->picture().size() * 2).toSize());
     EXPECT_EQ(QImage::fromData(encodeJpeg(image, 90), "JPEG").size(), image.size());
     EXPECT_TRUE(Picture::named(u"cards/none"_s).isNull());
+}
+
+// A screen-sized drawing is rendered in bands, side by side.
+TEST_F(Display, ALargeDrawingIsRenderedWithoutSeams) {
+    const QSize screen(1920, 1080);
+    const QImage banded = Picture::named(u"table/bg0"_s).raster(screen);
+    EXPECT_FALSE(banded.hasAlphaChannel()) << "a band was left unpainted";
+
+    QImage whole(screen, QImage::Format_ARGB32_Premultiplied);
+    whole.fill(Qt::transparent);
+    QPainter painter(&whole);
+    QSvgRenderer(Assets::read(u"art/table/bg0.svg"_s)).render(&painter, whole.rect());
+    int largest = 0;
+    for (int y = 0; y < screen.height(); ++y)
+        for (int x = 0; x < screen.width(); ++x) {
+            const QRgb one = banded.pixel(x, y);
+            const QRgb other = whole.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(one) - qRed(other)), std::abs(qGreen(one) - qGreen(other)),
+                                std::abs(qBlue(one) - qBlue(other))});
+        }
+    EXPECT_LE(largest, 2) << "gradients may round apart, but no more";
 }
 
 TEST_F(Display, AClipRunsItsFramesAndScriptsOnlyOnTheStage) {

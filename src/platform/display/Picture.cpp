@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
+#include <thread>
 
 namespace zelk {
 
@@ -38,13 +39,36 @@ bool coversAll(const QImage& image) {
     return std::all_of(first, first + image.sizeInBytes() / 4, [](QRgb pixel) { return qAlpha(pixel) == 255; });
 }
 
+/// Renders into `rows` the drawing, scaled to `size`, from the row `top` down. Each band of rows has its own renderer
+/// and painter, so bands can be rendered side by side.
+void renderRows(const QByteArray& svg, QSize size, QImage& rows, int top) {
+    QPainter painter(&rows);
+    painter.translate(0, -top);
+    QSvgRenderer(svg).render(&painter, QRectF(QPointF(), size));
+}
+
+/// A screen-sized drawing takes tens of milliseconds on one core, and it is often the first thing shown, so a large
+/// one is rendered in bands on several threads, which meet without a seam.
 QImage renderDrawing(const QByteArray& svg, QSize pixels) {
+    constexpr int LEAST_BAND_PIXELS = 256 * 1024;
+    constexpr int MOST_BANDS = 4;
     Fonts::load();
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
+    const int cores = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+    const int bands = std::clamp(pixels.width() * pixels.height() / LEAST_BAND_PIXELS, 1, std::min(MOST_BANDS, cores));
+    std::vector<QImage> slices;
+    for (int index = 0; index < bands; ++index) {
+        const int top = pixels.height() * index / bands;
+        const int height = pixels.height() * (index + 1) / bands - top;
+        slices.emplace_back(image.scanLine(top), pixels.width(), height, image.bytesPerLine(), image.format());
+    }
     {
-        QPainter painter(&image);
-        QSvgRenderer(svg).render(&painter, image.rect());
+        std::vector<std::jthread> helpers;
+        for (int index = 1; index < bands; ++index)
+            helpers.emplace_back(
+                [&, index] { renderRows(svg, pixels, slices[index], pixels.height() * index / bands); });
+        renderRows(svg, pixels, slices[0], 0);
     }
     if (coversAll(image))
         image.reinterpretAsFormat(QImage::Format_RGB32); // Copied to the screen, not blended.

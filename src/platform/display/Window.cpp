@@ -29,6 +29,9 @@ public:
 
     Stage& stage() { return *stage_; }
 
+    /// Drawn once the first frame is on the screen, which it would otherwise delay.
+    void setIconLater(const Picture& icon) { pendingIcon_ = icon; }
+
 protected:
     bool event(QEvent* event) override {
         switch (event->type()) {
@@ -182,17 +185,20 @@ private:
             store_.flush(wasExposed ? whole : changed);
         if (!changed.isEmpty())
             window_.framePainted.dispatch();
+        if (!pendingIcon_.isNull())
+            setIcon(QPixmap::fromImage(std::exchange(pendingIcon_, {}).raster({128, 128})));
     }
 
     zelk::Window& window_;
     QBackingStore store_{this};
     Ref<Stage> stage_;
+    Picture pendingIcon_;
 };
 
 Window::Window(const QString& title, QSize size, const Picture& icon)
     : surface_(std::make_unique<Surface>(*this, size)) {
     surface_->setTitle(title);
-    surface_->setIcon(QPixmap::fromImage(icon.raster({128, 128})));
+    surface_->setIconLater(icon);
 }
 
 Window::~Window() = default;
