@@ -5,6 +5,8 @@
 
 #include <QPainter>
 
+#include <cmath>
+
 namespace zelk {
 namespace {
 
@@ -52,6 +54,14 @@ double Stage::pixelsPerUnit() const {
     return std::min(windowSize_.width() / stageWidth(), windowSize_.height() / stageHeight());
 }
 
+QTransform Stage::toPixels() const {
+    const double scale = pixelsPerUnit();
+    // Whole pixels, so that a window of the canvas's shape has no margin, and pictures stay sharp in any other.
+    const QSizeF margin = (QSizeF(windowSize_) - canvasSize() * scale) / 2;
+    return QTransform(scale, 0, 0, scale, std::floor(std::max(margin.width(), 0.0)),
+                      std::floor(std::max(margin.height(), 0.0)));
+}
+
 DisplayObject* Stage::focus() const {
     return input_->focus();
 }
@@ -81,7 +91,7 @@ void Stage::forget(DisplayObject& leaving) {
 std::vector<QRect> Stage::takeDamage() {
     frameRequested_ = false;
     std::vector<QRect> changes = std::exchange(damage_, {});
-    Renderer::collectDamage(*this, QTransform::fromScale(pixelsPerUnit(), pixelsPerUnit()), changes);
+    Renderer::collectDamage(*this, toPixels(), changes);
 
     std::vector<QRect> damage;
     for (const QRect& change : changes)
@@ -91,13 +101,14 @@ std::vector<QRect> Stage::takeDamage() {
 
 void Stage::paint(QImage& target, const QRect& area) {
     QPainter painter(&target);
-    const QTransform toPixels = QTransform::fromScale(pixelsPerUnit(), pixelsPerUnit());
-    const QRect onCanvas = area & QRect(QPoint(), (canvasSize() * pixelsPerUnit()).toSize());
-    const DisplayObject* cover = Renderer::frontmostCover(*this, toPixels, onCanvas);
+    const QTransform transform = toPixels();
+    const QPoint origin(qRound(transform.dx()), qRound(transform.dy()));
+    const QRect onCanvas = area & QRect(origin, (canvasSize() * pixelsPerUnit()).toSize());
+    const DisplayObject* cover = Renderer::frontmostCover(*this, transform, onCanvas);
     if (!cover || onCanvas != area)
         painter.fillRect(area, rgba(BACKDROP));
     painter.setClipRect(onCanvas);
-    Renderer::paint(*this, painter, toPixels, onCanvas, cover);
+    Renderer::paint(*this, painter, transform, onCanvas, cover);
 }
 
 const QImage& Stage::render() {

@@ -4,13 +4,14 @@
 #include "platform/events/Signal.h"
 
 #include <QImage>
+#include <QTransform>
 
 namespace zelk {
 
 class InputRouter;
 
-/// The root of the display tree. Its units are design units: the canvas is scaled uniformly to fit the window,
-/// anchored at the top left. It knows which pixels have changed, and repaints only those.
+/// The root of the display tree. Its units are design units: the canvas is scaled uniformly to fit the window, and
+/// centred in it. It knows which pixels have changed, and repaints only those.
 class Stage : public Sprite {
 public:
     explicit Stage(QSize windowPixels);
@@ -23,6 +24,8 @@ public:
     double stageWidth() const { return canvasSize().width(); }
     double stageHeight() const { return canvasSize().height(); }
     double pixelsPerUnit() const;
+    /// From design units to the window's pixels.
+    QTransform toPixels() const;
 
     /// Where a window or a test feeds the pointer and the keys in, and who has the focus.
     InputRouter& input() { return *input_; }
