@@ -131,14 +131,12 @@ TEST_F(Display, PartialRepaintsGiveTheSamePictureAsAWholeOne) {
     sprites[2]->setMask(nullptr);
 }
 
-TEST_F(Display, TheCanvasIsScaledToFitAndCentred) {
+TEST_F(Display, TheCanvasIsScaledToFitFromTheTopLeft) {
     stage->setCanvasSize({100, 50});
     stage->addChild(box({0, 0, 500, 500}, 0x00FF00));
-    EXPECT_NE(colorAt(100, 49), 0x00FF00U);
-    EXPECT_EQ(colorAt(0, 50), 0x00FF00U);
-    EXPECT_EQ(colorAt(199, 149), 0x00FF00U);
-    EXPECT_NE(colorAt(100, 150), 0x00FF00U);
-    EXPECT_EQ(stage->toPixels().map(QPointF(50, 25)), QPointF(100, 100));
+    EXPECT_EQ(colorAt(199, 99), 0x00FF00U);
+    EXPECT_NE(colorAt(199, 100), 0x00FF00U);
+    EXPECT_EQ(stage->toPixels().map(QPointF(50, 25)), QPointF(100, 50));
 }
 
 TEST_F(Display, NineSliceKeepsItsBordersAtAnySize) {

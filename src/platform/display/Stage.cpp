@@ -5,8 +5,6 @@
 
 #include <QPainter>
 
-#include <cmath>
-
 namespace zelk {
 namespace {
 
@@ -55,11 +53,7 @@ double Stage::pixelsPerUnit() const {
 }
 
 QTransform Stage::toPixels() const {
-    const double scale = pixelsPerUnit();
-    // Whole pixels, so that a window of the canvas's shape has no margin, and pictures stay sharp in any other.
-    const QSizeF margin = (QSizeF(windowSize_) - canvasSize() * scale) / 2;
-    return QTransform(scale, 0, 0, scale, std::floor(std::max(margin.width(), 0.0)),
-                      std::floor(std::max(margin.height(), 0.0)));
+    return QTransform::fromScale(pixelsPerUnit(), pixelsPerUnit());
 }
 
 DisplayObject* Stage::focus() const {
@@ -102,8 +96,7 @@ std::vector<QRect> Stage::takeDamage() {
 void Stage::paint(QImage& target, const QRect& area) {
     QPainter painter(&target);
     const QTransform transform = toPixels();
-    const QPoint origin(qRound(transform.dx()), qRound(transform.dy()));
-    const QRect onCanvas = area & QRect(origin, (canvasSize() * pixelsPerUnit()).toSize());
+    const QRect onCanvas = area & QRect(QPoint(), (canvasSize() * pixelsPerUnit()).toSize());
     const DisplayObject* cover = Renderer::frontmostCover(*this, transform, onCanvas);
     if (!cover || onCanvas != area)
         painter.fillRect(area, rgba(BACKDROP));

@@ -10,8 +10,8 @@ namespace zelk {
 
 class InputRouter;
 
-/// The root of the display tree. Its units are design units: the canvas is scaled uniformly to fit the window, and
-/// centred in it. It knows which pixels have changed, and repaints only those.
+/// The root of the display tree. Its units are design units: the canvas is scaled uniformly to fit the window,
+/// anchored at the top left. It knows which pixels have changed, and repaints only those.
 class Stage : public Sprite {
 public:
     explicit Stage(QSize windowPixels);
