@@ -70,9 +70,7 @@ int serve(const QString& settingsPath, const Options& options) {
     return QCoreApplication::exec();
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+int start(int argc, char** argv) {
     // It draws portraits, but never opens a window.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QGuiApplication application(argc, argv);
@@ -95,9 +93,15 @@ int main(int argc, char** argv) {
     if (!parser.isSet(settings) || !seedIsNumber)
         parser.showHelp(EXIT_FAILURE);
 
+    return serve(parser.value(settings), options);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
     try {
-        return serve(parser.value(settings), options);
-    } catch (const std::runtime_error& problem) {
+        return start(argc, argv);
+    } catch (const std::exception& problem) {
         std::cerr << "zelk-sandbox: " << problem.what() << '\n';
         return EXIT_FAILURE;
     }

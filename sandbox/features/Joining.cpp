@@ -15,7 +15,8 @@ struct Wish {
           minStake(params.get<int>(u"i"_s)),
           maxStake(params.get<int>(u"a"_s)),
           kitty(params.get<bool>(u"g"_s)) {
-        if (const auto kind = params.get<Byte>(u"u"_s); kind >= Byte(Remeld::Off) && kind <= Byte(Remeld::EachPays))
+        if (const auto kind = params.get<Byte>(u"u"_s);
+            kind && *kind >= Byte(Remeld::Off) && *kind <= Byte(Remeld::EachPays))
             remeld = Remeld(*kind);
     }
 

@@ -161,7 +161,7 @@ void Missions::recordGame(Table& table, const Settlement& settlement) {
     const auto& seats = table.dealer().seats();
     const int perGame = seats.size() >= 4 ? FOUR_PLAYERS : seats.size() == 3 ? THREE_PLAYERS : 0;
     const int winner = settlement.places.front();
-    const bool wentOut = table.dealer().game()->ending()->goingOut != 0;
+    const bool wentOut = table.dealer().game()->ended().goingOut != 0;
     for (std::size_t seat = 0; seat < seats.size(); ++seat) {
         Progress& p = progressOf(*seats[seat].account);
         const int earned = perGame + (wentOut && static_cast<int>(seat) == winner ? GOING_OUT : 0);

@@ -3,6 +3,8 @@
 #include "platform/http/Http.h"
 #include "sandbox/Feature.h"
 
+#include <map>
+
 namespace zelk::sandbox {
 
 struct WebRequest;

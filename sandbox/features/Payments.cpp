@@ -85,6 +85,7 @@ QJsonArray Payments::cardCoins(const Account& account) const {
 HttpResponse Payments::storeEstimate(const WebRequest& request) const {
     const Account& account = *request.account;
     std::vector<Coins> bonus;
+    bonus.reserve(std::size(PRODUCTS));
     for (const Coins vnd : PRODUCTS)
         bonus.push_back(vnd * COINS_PER_VND * STORE_PERCENT / 100);
     const QJsonObject entry{{u"b"_s, storeCoins(account)},

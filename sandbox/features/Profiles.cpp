@@ -69,7 +69,7 @@ void Profiles::recordGame(Table& table, const Settlement& settlement) {
         ++seat.account->record.games;
 
     const int winner = settlement.places.front();
-    const int goingOut = table.dealer().game()->ending()->goingOut;
+    const int goingOut = table.dealer().game()->ended().goingOut;
     PlayRecord& record = seats[winner].account->record;
     ++record.wins;
     record.biggestWin = std::max(record.biggestWin, settlement.shares[winner].coins);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <stdexcept>
 
 namespace zelk::sandbox {
 namespace {
@@ -99,10 +100,16 @@ std::optional<Refusal> Game::eat(Act& act) {
     return std::nullopt;
 }
 
+const Ending& Game::ended() const {
+    if (!state_.ending)
+        throw std::logic_error("the game is still running");
+    return *state_.ending;
+}
+
 std::optional<Refusal> Game::layDownAndDiscard(Act& act) {
     if (!act.card && act.melds.empty() && act.sends.empty())
         return Refusal::CardNotHeld;
-    if (asked() == ActType::Discard && !rules_.illegalPlay && isPlainlyNeeded(act.player, *act.card))
+    if (asked() == ActType::Discard && !rules_.illegalPlay && act.card && isPlainlyNeeded(act.player, *act.card))
         return Refusal::IllegalDiscard;
     if (const auto refusal = placeCards(act))
         return refusal;

@@ -90,6 +90,8 @@ public:
     /// The players in the order in which their lay-down turns first came.
     const std::vector<int>& layDownOrder() const { return state_.layDownOrder; }
     const std::optional<Ending>& ending() const { return state_.ending; }
+    /// The ending of a game that is over: asked of a running one, `std::logic_error`.
+    const Ending& ended() const;
 
 private:
     /// All that a move changes, so that a refused one can be taken back.

@@ -17,7 +17,7 @@ std::vector<Payment> paymentsOfPlay(const Game& game) {
 }
 
 std::vector<int> placesOf(const Game& game) {
-    const Ending& ending = *game.ending();
+    const Ending& ending = game.ended();
     const auto standing = [&](int index) {
         const bool won = ending.kind == Ending::Kind::WentOut && ending.player == index;
         const bool atFault = (ending.kind == Ending::Kind::Exposed && ending.player == index) ||
@@ -34,7 +34,7 @@ std::vector<int> placesOf(const Game& game) {
 }
 
 std::vector<Payment> paymentsOfResult(const Game& game, const std::vector<int>& places) {
-    const Ending& ending = *game.ending();
+    const Ending& ending = game.ended();
     const std::vector<int> losers(places.begin() + 1, places.end());
     std::vector<Payment> payments;
     const auto pay = [&](std::vector<int> payers, int receiver, Coins stakes) {
@@ -83,7 +83,7 @@ Settlement settle(const Game& game, const Purses& purses) {
     std::ranges::copy(paymentsOfResult(game, result.places), std::back_inserter(payments));
 
     // Going out wins the kitty. A player who pays for all pays its worth instead, and the kitty stays.
-    if (const Ending& ending = *game.ending(); ending.kind == Ending::Kind::WentOut) {
+    if (const Ending& ending = game.ended(); ending.kind == Ending::Kind::WentOut) {
         result.kittyWon = result.kittyLeft;
         const int payer = ending.liable.empty() ? Payment::KITTY : ending.liable.front();
         payments.push_back({Payment::Kind::Result, {payer}, ending.player, result.kittyWon});

@@ -8,6 +8,7 @@
 #include "sandbox/table/Tables.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace zelk::sandbox {
 namespace {
@@ -24,6 +25,18 @@ bool restartsClock(const Act& act) {
 
 } // namespace
 
+const Game& Dealer::dealt() const {
+    if (!game_)
+        throw std::logic_error("no game has been dealt at this table");
+    return *game_;
+}
+
+Game& Dealer::dealt() {
+    if (!game_)
+        throw std::logic_error("no game has been dealt at this table");
+    return *game_;
+}
+
 bool Dealer::canDeal() const {
     return !isBusy() && table_.room().userCount >= 2;
 }
@@ -36,7 +49,8 @@ void Dealer::deal() {
         seats.push_back({&player->account, player->user->playerId});
 
     const auto lastWinner = find(seats, lastWinner_);
-    const bool wentOutLast = game_ && game_->ending()->kind == Ending::Kind::WentOut;
+    const std::optional<Ending> lastEnding = game_ ? game_->ending() : std::nullopt;
+    const bool wentOutLast = lastEnding && lastEnding->kind == Ending::Kind::WentOut;
     game_.emplace(
         table_.rules(),
         Deal::shuffled(int(seats.size()), lastWinner.value_or(0), services_.random, services_.tables.takeDeck()),
@@ -48,9 +62,9 @@ void Dealer::deal() {
     ++gameNumber_;
 
     services_.server.setVariables(table_.room(),
-                                  {{u"c"_s, game_->playerCount()}, {u"l"_s, keptPlayers()}, {u"n"_s, gameNumber_}});
+                                  {{u"c"_s, dealt().playerCount()}, {u"l"_s, keptPlayers()}, {u"n"_s, gameNumber_}});
     for (const Peer* peer : table_.peers())
-        services_.server.push(peer->account, u"l"_s, TableWire::deal(game_->deal(), indexOf(peer->account)));
+        services_.server.push(peer->account, u"l"_s, TableWire::deal(dealt().deal(), indexOf(peer->account)));
     scheduler().after(this, DEAL_TIME, &Dealer::start);
     table_.announceChange();
 }
@@ -58,19 +72,19 @@ void Dealer::deal() {
 void Dealer::start() {
     phase_ = Phase::Playing;
     turnStart_ = scheduler().now();
-    services_.server.push(table_.room(), u"a"_s, TableWire::start(*game_, OPENING_TIME));
+    services_.server.push(table_.room(), u"a"_s, TableWire::start(dealt(), OPENING_TIME));
     showKitty();
     watchTurn();
     table_.announceChange();
 }
 
 std::optional<Refusal> Dealer::play(const Act& act) {
-    if (const auto refusal = phase_ == Phase::Playing ? game_->play(act) : Refusal::NotAsked) {
+    if (const auto refusal = phase_ == Phase::Playing ? dealt().play(act) : Refusal::NotAsked) {
         refusals_.emplace_back(act, *refusal);
         return refusal;
     }
 
-    const Act& accepted = game_->history().back();
+    const Act& accepted = dealt().history().back();
     for (const Peer* peer : table_.peers())
         services_.server.push(peer->account, TableWire::commandOf(accepted.type),
                               TableWire::echo(accepted, indexOf(peer->account)));
@@ -78,7 +92,7 @@ std::optional<Refusal> Dealer::play(const Act& act) {
     if (restartsClock(accepted))
         turnStart_ = scheduler().now();
     watchTurn();
-    if (game_->ending())
+    if (dealt().ending())
         scheduler().after(this, LAST_MOVE_TIME, &Dealer::sumUp);
     table_.announceChange();
     return std::nullopt;
@@ -86,32 +100,33 @@ std::optional<Refusal> Dealer::play(const Act& act) {
 
 void Dealer::watchTurn() {
     turnTimer_.cancel();
-    if (phase_ != Phase::Playing || game_->ending())
+    if (phase_ != Phase::Playing || dealt().ending())
         return;
-    const Millis addedTime = game_->history().empty() ? OPENING_TIME : 0ms;
-    const Millis allowed = isAway(seats_[game_->turn()]) ? ABSENT_TURN : table_.settings().turnTime + addedTime + GRACE;
+    const Millis addedTime = dealt().history().empty() ? OPENING_TIME : 0ms;
+    const Millis allowed =
+        isAway(seats_[dealt().turn()]) ? ABSENT_TURN : table_.settings().turnTime + addedTime + GRACE;
     turnTimer_ =
         scheduler().after(this, std::max(0ms, turnStart_ + allowed - scheduler().now()), &Dealer::onTurnExpired);
 }
 
 void Dealer::onTurnExpired() {
-    Seat& seat = seats_[game_->turn()];
+    Seat& seat = seats_[dealt().turn()];
     if (!isAway(seat)) {
         seat.isSilent = true;
         services_.server.push(*seat.account, u"y"_s);
     }
-    play(standInMove(*game_));
+    play(standInMove(dealt()));
 }
 
 void Dealer::sumUp() {
     Purses purses{.kitty = kittyAtDeal_, .payoutPercent = table_.cashier().payoutPercent()};
     for (const Seat& seat : seats_)
         purses.players.push_back(table_.cashier().balance(*seat.account));
-    settlement_ = settle(*game_, purses);
+    settlement_ = settle(dealt(), purses);
     lastWinner_ = seats_[settlement_.places.front()].account;
 
     phase_ = Phase::Summary;
-    services_.server.push(table_.room(), u"s"_s, TableWire::summary(*game_, settlement_, uids(), logId()));
+    services_.server.push(table_.room(), u"s"_s, TableWire::summary(dealt(), settlement_, uids(), logId()));
     scheduler().after(this, SUMMARY_TIME, &Dealer::close);
     table_.announceChange();
 }
@@ -131,7 +146,7 @@ void Dealer::close() {
 }
 
 void Dealer::payOut() {
-    for (int index = 0; index < game_->playerCount(); ++index) {
+    for (int index = 0; index < dealt().playerCount(); ++index) {
         Account& account = *seats_[index].account;
         table_.cashier().pay(account, settlement_.shares[index].coins, logId());
         services_.accounts.addExperience(account, settlement_.shares[index].experience);
@@ -190,21 +205,21 @@ DataArray Dealer::keptPlayers() const {
 }
 
 DataObject Dealer::snapshot(std::optional<int> viewer) const {
-    DataObject snapshot{{u"b"_s, TableWire::deal(game_->deal(), viewer)}};
+    DataObject snapshot{{u"b"_s, TableWire::deal(dealt().deal(), viewer)}};
     if (phase_ == Phase::Dealing)
         return snapshot;
 
     DataArray messages;
-    messages.add(TableWire::start(*game_, OPENING_TIME));
-    for (const Act& act : game_->history())
+    messages.add(TableWire::start(dealt(), OPENING_TIME));
+    for (const Act& act : dealt().history())
         messages.add(TableWire::echo(act, viewer));
     if (phase_ == Phase::Summary)
-        messages.add(TableWire::summary(*game_, settlement_, uids(), logId()));
+        messages.add(TableWire::summary(dealt(), settlement_, uids(), logId()));
     return snapshot.put(u"v"_s, messages).put(u"t"_s, qint64((scheduler().now() - turnStart_).count()));
 }
 
 void Dealer::showKitty() {
-    table_.setKitty(kittyAtDeal_ + paidIntoKitty(*game_));
+    table_.setKitty(kittyAtDeal_ + paidIntoKitty(dealt()));
 }
 
 } // namespace zelk::sandbox

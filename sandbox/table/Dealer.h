@@ -63,6 +63,9 @@ public:
     void onPong(const Account& account);
 
 private:
+    /// The game of every phase after the first deal.
+    const Game& dealt() const;
+    Game& dealt();
     void start();
     void watchTurn();
     void onTurnExpired();

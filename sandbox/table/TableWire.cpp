@@ -52,7 +52,7 @@ Act readAct(const DataObject& params) {
             .melds = listsOf(params, u"h"_s),
             .accused = params.get<Byte>(u"b"_s).value_or(-1),
             .goingOut = params.get<Byte>(u"m"_s).value_or(0)};
-    if (const auto card = params.get<Byte>(u"c"_s); card > 0)
+    if (const auto card = params.get<Byte>(u"c"_s); card && *card > 0)
         act.card = *card;
     for (const Cards& entry : listsOf(params, u"s"_s)) {
         if (entry.size() < 3)
@@ -117,7 +117,7 @@ DataObject summary(const Game& game, const Settlement& settlement, const IntList
                                {u"l"_s, share.unpaid}});
     }
 
-    const Ending& ending = *game.ending();
+    const Ending& ending = game.ended();
     int culprit = ending.liable.empty() ? -1 : uids[ending.liable.front()];
     if (ending.kind == Ending::Kind::Exposed)
         culprit = uids[ending.player];

@@ -29,6 +29,7 @@ Table* Tables::find(Place place) {
 
 std::vector<Table*> Tables::all() {
     std::vector<Table*> opened;
+    opened.reserve(tables_.size());
     for (auto& [place, table] : tables_)
         opened.push_back(&table);
     return opened;

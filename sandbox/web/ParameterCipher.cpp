@@ -7,6 +7,8 @@ namespace zelk::sandbox {
 ParameterCipher::ParameterCipher() : key_(Cipher::randomBytes(Cipher::ECB_KEY_BYTES)) {}
 
 QString ParameterCipher::encrypt(const QByteArray& plain) const {
+    // The key is made of the right size, so value() cannot throw; it is a checked access all the same.
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access)
     return QString::fromLatin1(Cipher::encryptEcb(key_, plain).value().toBase64());
 }
 

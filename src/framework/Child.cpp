@@ -48,7 +48,7 @@ bool setAttribute(TextFormat& format, const QString& key, const QString& value) 
 
 TextFormat parseCss(std::string_view css) {
     TextFormat format;
-    for (const QString& piece : QString::fromUtf8(css.data(), std::ssize(css)).split(u';')) {
+    for (const QString& piece : QUtf8StringView(css).toString().split(u';')) {
         const QString key = piece.section(u'=', 0, 0);
         if (key.isEmpty())
             throw std::invalid_argument("Thừa ; ở " + std::string(css) + " rồi!!!");

@@ -63,7 +63,8 @@ bool isThiDinh(int zone) {
 }
 
 QString encrypt(const QString& text) {
-    // The key's size was checked when the settings were read.
+    // The key's size was checked when the settings were read, so value() cannot throw; it is a checked access.
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access)
     const QByteArray encrypted = Cipher::encryptEcb(Consts::CIPHER_KEY, text.toUtf8()).value();
     return QString::fromLatin1(encrypted.toBase64()).replace(u'/', u'_');
 }

@@ -158,8 +158,8 @@ void FixMissionMediator::onRegister() {
 }
 
 void FixMissionMediator::show(int reload) {
-    if (reload == 0 && me_->fixMissionData)
-        return view()->addItem(*me_->fixMissionData);
+    if (const auto& kept = me_->fixMissionData; reload == 0 && kept)
+        return view()->addItem(*kept);
     loading_->show();
     // The data is kept even when the list has closed meanwhile.
     LoadingProgress* loading = loading_.get();

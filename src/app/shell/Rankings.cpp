@@ -33,8 +33,10 @@ void Rankings::onTop(const QJsonObject& reply) {
     popup_ = make<TopView>();
     popup_->getdata(reply);
     modal_->show(popup_, mediatorMap());
-    if (myRanks_)
-        popup_->getDataRank(*std::exchange(myRanks_, std::nullopt));
+    if (myRanks_) {
+        popup_->getDataRank(*myRanks_);
+        myRanks_.reset();
+    }
 }
 
 void Rankings::onMyRanks(const QJsonObject& reply) {

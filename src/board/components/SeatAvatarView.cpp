@@ -33,7 +33,8 @@ void SeatLabel::setText(const QString& text) {
 }
 
 SeatAvatarView::SeatAvatarView(bool isTour)
-    : txtCoin(this, make<SeatLabel>(*(isTour ? QZTheme::TOUR_COIN_TF : QZTheme::NORMAL_COIN_TF).color),
+    : txtCoin(this,
+              make<SeatLabel>((isTour ? QZTheme::TOUR_COIN_TF : QZTheme::NORMAL_COIN_TF).color.value_or(0xFFFFFF)),
               {.y = PICTURE.bottom() + 2}) {
     ldrPicture->setButtonMode(true);
     status->addNew<Bitmap>(Art{"table/bo_cuoc"});

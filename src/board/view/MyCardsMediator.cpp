@@ -110,16 +110,20 @@ void MyCardsMediator::onCardMouseDown(MouseEvent& event) {
 }
 
 void MyCardsMediator::onCardMouseMove() {
-    const QPointF pointer = view()->cardsHolder->pointerPosition();
-    if (!drag_->hasMoved && QLineF(drag_->pressedAt, pointer).length() <= TAP_SLOP)
+    // The listeners are dropped with the drag, so a pointer that moves on finds none.
+    if (!drag_)
         return;
-    drag_->hasMoved = true;
+    Drag& drag = *drag_;
+    const QPointF pointer = view()->cardsHolder->pointerPosition();
+    if (!drag.hasMoved && QLineF(drag.pressedAt, pointer).length() <= TAP_SLOP)
+        return;
+    drag.hasMoved = true;
     raiseDraggedCard();
 
-    const QPointF position = draggedPosition();
+    const QPointF position = draggedPosition(drag);
     const double tilt = HandFan::tiltAt(position.x());
-    drag_->card->setRotation(tilt);
-    drag_->card->setPosition(pointer - QTransform().rotate(tilt).map(drag_->grip));
+    drag.card->setRotation(tilt);
+    drag.card->setPosition(pointer - QTransform().rotate(tilt).map(drag.grip));
 
     const bool isPulledOut = position.y() < HandFan::DROP_LINE;
     setCanDropToPlay(isPulledOut && canPlay_);
@@ -129,15 +133,17 @@ void MyCardsMediator::onCardMouseMove() {
     // The others open a gap where the card would land.
     const int gap = HandFan::solveCardDraggingIndex(position.x(), numCards());
     rules::Cards order = cards();
-    swapCard(order, drag_->lastIndex, gap);
+    swapCard(order, drag.lastIndex, gap);
     for (int slot = 0; slot < numCards(); ++slot)
         if (slot != gap)
             moveToSlot(order[slot], slot, 0ms, Ease::Linear);
 }
 
 void MyCardsMediator::onCardMouseUp() {
+    if (!drag_)
+        return;
     const Drag drag = *drag_;
-    const QPointF position = draggedPosition();
+    const QPointF position = draggedPosition(drag);
     const rules::QZCard card = cards()[drag.lastIndex];
     endDrag();
 
@@ -156,12 +162,13 @@ void MyCardsMediator::onCardMouseUp() {
     spreadCards();
 }
 
-QPointF MyCardsMediator::draggedPosition() const {
-    return drag_->cardAt + view()->cardsHolder->pointerPosition() - drag_->pressedAt;
+QPointF MyCardsMediator::draggedPosition(const Drag& drag) const {
+    return drag.cardAt + view()->cardsHolder->pointerPosition() - drag.pressedAt;
 }
 
 void MyCardsMediator::raiseDraggedCard() {
-    view()->cardsHolder->setChildIndex(drag_->card, numCards() - 1);
+    if (drag_)
+        view()->cardsHolder->setChildIndex(drag_->card, numCards() - 1);
 }
 
 void MyCardsMediator::endDrag() {

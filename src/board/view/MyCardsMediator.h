@@ -35,7 +35,7 @@ private:
     void onCardMouseMove();
     void onCardMouseUp();
     /// Where the dragged card would be had it only moved with the pointer, without turning.
-    QPointF draggedPosition() const;
+    QPointF draggedPosition(const Drag& drag) const;
     void raiseDraggedCard();
     void endDrag();
     void setCanDropToPlay(bool canDrop);

@@ -126,9 +126,10 @@ void OnBoardActionsMediator::onShowMyClock(Millis time) {
 }
 
 void OnBoardActionsMediator::onTimeOut() {
-    if (!play_->curAct)
+    const std::optional<PlayVO>& act = play_->curAct;
+    if (!act)
         return;
-    const int asked = play_->curAct->nextActType;
+    const int asked = act->nextActType;
     const bool isMyTurn = board_->activePlayerIdx == board_->myIdx;
     if (asked == PlayVO::ACT_DRAW && !isMyTurn) {
         view()->btnU->setEnabled(false);
@@ -148,7 +149,8 @@ rules::QZCard OnBoardActionsMediator::chooseAutoDiscard() const {
 
 void OnBoardActionsMediator::eat() {
     const std::optional<rules::QZCard> top = board_->prvMyPlayer()->getTopRightHandCard();
-    if (play_->curAct && play_->curAct->hasCard() && top && !isRefused(me_->isIllegalEat(*top)))
+    const std::optional<PlayVO>& act = play_->curAct;
+    if (act && act->hasCard() && top && !isRefused(me_->isIllegalEat(*top)))
         send(PlayVO(PlayVO::ACT_EAT, board_->myIdx));
 }
 

@@ -103,10 +103,11 @@ SumUpRow rowOf(int index, int winnerIdx, const SumUpVO& summary, const BoardMode
 std::vector<SumUpRow> makeSumUpRows(const SumUpVO& summary, const BoardModel& board) {
     std::vector<SumUpRow> rows;
     const std::vector<int> order = ranking(summary);
+    const auto leavers = std::min<qsizetype>(summary.disNames.size(), std::ssize(summary.disChangeCoins));
+    rows.reserve(order.size() + static_cast<std::size_t>(leavers));
     for (const int index : order)
         rows.push_back(rowOf(index, order.front(), summary, board));
 
-    const auto leavers = std::min<qsizetype>(summary.disNames.size(), std::ssize(summary.disChangeCoins));
     for (qsizetype i = 0; i < leavers; ++i) {
         rows.push_back({.name = summary.disNames[i],
                         .mark = MARK_NONE,

@@ -124,6 +124,10 @@ QTransform DisplayObject::maskTransform() const {
     return mask()->transform() * transform().inverted();
 }
 
+std::optional<QRectF> DisplayObject::clipRect() const {
+    return effects_ ? effects_->clip : std::nullopt;
+}
+
 void DisplayObject::setClipRect(std::optional<QRectF> rect) {
     if (std::exchange(effects().clip, rect) != rect)
         invalidate();
@@ -157,8 +161,8 @@ QPointF DisplayObject::globalToLocal(QPointF point) const {
 }
 
 QRectF DisplayObject::localBounds() const {
-    if (effects_ && effects_->clip)
-        return *effects_->clip;
+    if (const std::optional<QRectF> clip = clipRect())
+        return *clip;
     QRectF all = contentBounds();
     for (const DisplayObject* child : childList())
         all |= child->bounds();
@@ -185,7 +189,7 @@ bool DisplayObject::hitTestObject(const DisplayObject* other) const {
 bool DisplayObject::isUncovered(QPointF point) const {
     if (!effects_)
         return true;
-    if (effects_->clip && !effects_->clip->contains(point))
+    if (const std::optional<QRectF> clip = clipRect(); clip && !clip->contains(point))
         return false;
     return !mask() || mask()->covers(maskTransform().inverted().map(point));
 }

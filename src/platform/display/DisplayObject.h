@@ -70,6 +70,7 @@ public:
     DisplayObject* mask() const;
     /// Shows, and lets the pointer hit, only this rectangle of the object's own space; it also bounds the object.
     void setClipRect(std::optional<QRectF> rect);
+    std::optional<QRectF> clipRect() const;
 
     const QString& name() const { return name_; }
     void setName(QString name) { name_ = std::move(name); }

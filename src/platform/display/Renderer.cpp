@@ -63,8 +63,8 @@ QRect Renderer::sync(DisplayObject& object, const QTransform& parentToPixels, st
         area = pixelsUnder(object.paintBounds(), toPixels);
         for (DisplayObject* child : object.childList())
             area |= sync(*child, toPixels, isWhole ? nullptr : damage);
-        if (object.effects_ && object.effects_->clip)
-            area &= pixelsUnder(*object.effects_->clip, toPixels);
+        if (const std::optional<QRectF> clip = object.clipRect())
+            area &= pixelsUnder(*clip, toPixels);
         if (isFiltered && !area.isEmpty())
             area = pixelsUnder(inkBounds(object), toPixels);
     } else if (!object.visible_ && !object.paintedArea_.isEmpty()) {
@@ -84,8 +84,8 @@ void Renderer::dropRenderings(DisplayObject& object) {
 
 const DisplayObject* Renderer::frontmostCover(const DisplayObject& object, const QTransform& parentToPixels,
                                               const QRect& area) {
-    const bool isPlain = object.alpha_ == 1 && object.filters().empty() && !object.mask() &&
-                         !(object.effects_ && object.effects_->clip) && object.resizingTweens_ == 0;
+    const bool isPlain = object.alpha_ == 1 && object.filters().empty() && !object.mask() && !object.clipRect() &&
+                         object.resizingTweens_ == 0;
     if (!isPlain || !object.paintedArea_.contains(area))
         return nullptr;
     const QTransform toPixels = object.transform() * parentToPixels;
@@ -187,11 +187,11 @@ void Renderer::paintFiltered(DisplayObject& object, const Pass& pass) {
 }
 
 void Renderer::paintPlain(DisplayObject& object, const Pass& pass) {
-    const bool isClipped = object.effects_ && object.effects_->clip;
-    if (isClipped) {
+    const std::optional<QRectF> clip = object.clipRect();
+    if (clip) {
         pass.painter.save();
         pass.painter.setTransform(pass.toPixels);
-        pass.painter.setClipRect(*object.effects_->clip, Qt::IntersectClip);
+        pass.painter.setClipRect(*clip, Qt::IntersectClip);
     }
     if (!pass.cover && !object.paintBounds().isEmpty()) {
         pass.painter.setTransform(pass.toPixels);
@@ -204,7 +204,7 @@ void Renderer::paintPlain(DisplayObject& object, const Pass& pass) {
         if (!isHidden)
             paintObject(*child, pass);
     }
-    if (isClipped)
+    if (clip)
         pass.painter.restore();
 }
 
@@ -214,8 +214,8 @@ QRectF Renderer::inkBounds(const DisplayObject& object) {
     for (const DisplayObject* child : object.childList())
         if (child->visible_ && !child->masked_)
             ink |= child->transform().mapRect(inkBounds(*child));
-    if (object.effects_ && object.effects_->clip)
-        ink &= *object.effects_->clip;
+    if (const std::optional<QRectF> clip = object.clipRect())
+        ink &= *clip;
     return ink.isEmpty() ? QRectF() : grown(ink, filterMargin(object.filters()));
 }
 

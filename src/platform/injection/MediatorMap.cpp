@@ -25,6 +25,7 @@ void MediatorMap::map(std::type_index viewClass, Factory factory) {
 
 std::vector<std::type_index> MediatorMap::mappedViews() const {
     std::vector<std::type_index> views;
+    views.reserve(factories_.size());
     for (const auto& [viewClass, factory] : factories_)
         views.push_back(viewClass);
     return views;

@@ -9,13 +9,13 @@ namespace {
 
 constexpr double UNLIMITED = 1e6;
 
-const TextFormat& formatAt(const RichText& runs, qsizetype index, const TextFormat& fallback) {
+const TextFormat* formatAt(const RichText& runs, qsizetype index) {
     for (const TextRun& run : runs) {
         if (index < run.text.size() || &run == &runs.back())
-            return run.format;
+            return &run.format;
         index -= run.text.size();
     }
-    return fallback;
+    return nullptr;
 }
 
 double shareOfSlack(std::optional<TextAlign> align) {
@@ -43,7 +43,8 @@ TextLayout::TextLayout(const RichText& runs, const Options& options) {
     if (!options.wrap)
         option.setFlags(QTextOption::IncludeTrailingSpaces);
     layout_.setTextOption(option);
-    layout_.setFont(Fonts::fontFor(formatAt(runs, 0, options.emptyFormat)));
+    const TextFormat* first = formatAt(runs, 0);
+    layout_.setFont(Fonts::fontFor(first ? *first : options.emptyFormat));
     layout_.setText(text);
     layout_.setFormats(ranges);
     layout_.setCacheEnabled(true);
@@ -63,7 +64,8 @@ void TextLayout::breakLines(const RichText& runs, const Options& options) {
     double bottom = 0;
     for (int i = 0; i < lineCount(); ++i) {
         QTextLine line = layout_.lineAt(i);
-        const TextFormat& format = formatAt(runs, line.textStart(), options.emptyFormat);
+        const TextFormat* run = formatAt(runs, line.textStart());
+        const TextFormat& format = run ? *run : options.emptyFormat;
         const double slack = std::clamp(options.width.value_or(widest) - line.naturalTextWidth(), 0.0, UNLIMITED);
         line.setPosition({slack * shareOfSlack(format.align), top});
         bottom = top + line.ascent() + line.descent();

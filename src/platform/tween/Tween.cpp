@@ -51,11 +51,15 @@ TweenVars present(const DisplayObject& target, const TweenVars& vars) {
     return values;
 }
 
+/// `from` holds the present values of what `to` names, as `present` gives them.
 void place(DisplayObject& target, const TweenVars& from, const TweenVars& to, double progress) {
-    for (const Property& property : PROPERTIES)
-        if (const auto end = to.*property.value)
-            (target.*property.set)(std::lerp(*(from.*property.value), *end, progress));
-    if (to.filter)
+    for (const Property& property : PROPERTIES) {
+        const std::optional<double> start = from.*property.value;
+        const std::optional<double> end = to.*property.value;
+        if (start && end)
+            (target.*property.set)(std::lerp(*start, *end, progress));
+    }
+    if (from.filter && to.filter)
         target.setFilters(withBlend(target.filters(), *from.filter, *to.filter, progress));
 }
 

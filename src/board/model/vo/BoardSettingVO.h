@@ -8,7 +8,10 @@ namespace zelk {
 struct BoardSettingVO : ISFSObjVO {
     std::optional<DataObject> toSFSObject() const override;
 
-    bool isChanged() const { return !toSFSObject()->isEmpty(); }
+    bool isChanged() const {
+        const std::optional<DataObject> changes = toSFSObject();
+        return changes && !changes->isEmpty();
+    }
 
     std::optional<int> stake;
     std::optional<Millis> playTime;

@@ -65,9 +65,9 @@ void GamesResultView::build() {
     }
     if (vo->isNoOneWin()) {
         msg->setText(u"Không có ai đỗ trong kì thi này."_s);
-    } else if (vo->isEndOfTour()) {
+    } else if (const std::optional<QStringList>& winners = vo->winNames) { // The end of a tournament.
         QStringList names;
-        for (const QString& name : *vo->winNames)
+        for (const QString& name : *winners)
             names << u"<b><font color='#C00000'>%1</font></b>"_s.arg(QZMsg::escape(name));
         msg->setHtmlText(u"Chúc mừng "_s + names.join(u", "_s) + u" đã đỗ."_s);
     } else {

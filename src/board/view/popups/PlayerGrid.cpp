@@ -10,8 +10,10 @@ void PlayerGrid::layOut(ScrollPane* pane, const std::vector<PlayerInfoView*>& ro
         if (std::ranges::find(rows, child.get()) == rows.end())
             container_->removeChild(child);
     for (std::size_t k = 0; k < rows.size(); ++k) {
+        const std::size_t column = k % 2;
+        const std::size_t line = k / 2;
         container_->addChild(rows[k]);
-        rows[k]->setPosition(static_cast<double>(k % 2) * dx_, static_cast<double>(k / 2) * dy_ + 20);
+        rows[k]->setPosition(static_cast<double>(column) * dx_, static_cast<double>(line) * dy_ + 20);
     }
     pane->setSource(container_);
     pane->update();

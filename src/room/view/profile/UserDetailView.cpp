@@ -258,8 +258,12 @@ ApiCallbacks loanCallbacks(Scope* owner, IQZModal* modal, Ref<UserDetailView> po
 } // namespace
 
 void UserDetailMediator::onBorrow() {
-    const qint64 threshold = detail_->gVO.vip().debt / 10;
-    if (detail_->gVO.coin > threshold) {
+    // The loan buttons answer only once the player's details are on show.
+    if (!detail_)
+        return;
+    const UserGameVO& game = detail_->gVO;
+    const qint64 threshold = game.vip().debt / 10;
+    if (game.coin > threshold) {
         dialog_->show(QZMsg::join(QZMsg::OverCoin2Borrow, QZUtils::insertCommas(threshold)));
         return;
     }
@@ -267,9 +271,12 @@ void UserDetailMediator::onBorrow() {
 }
 
 void UserDetailMediator::onRepay() {
-    const qint64 debt = detail_->gVO.debt();
+    if (!detail_)
+        return;
+    const UserGameVO& game = detail_->gVO;
+    const qint64 debt = game.debt();
     const qint64 needed = std::min(debt * 5 / 4, debt + MaxRemain);
-    if (detail_->gVO.coin < needed) {
+    if (game.coin < needed) {
         dialog_->show(QZMsg::join(QZMsg::NoCoin2Pay, QZUtils::insertCommas(needed)));
         return;
     }

@@ -102,7 +102,9 @@ void TopView::showTop(int index, bool canLinkWeb) {
             continue;
         const auto row = make<Top>(k + 1, fields[0].toInt(), fields[1], fields[2].toLongLong(),
                                    Art{"ranking/score_icon_" + std::to_string(index)});
-        row->setPosition(Top::SIZE.width() * (k / PER_COLUMN), Top::SIZE.height() * (k % PER_COLUMN));
+        const int column = k / PER_COLUMN;
+        const int line = k % PER_COLUMN;
+        row->setPosition(Top::SIZE.width() * column, Top::SIZE.height() * line);
         list->addChild(row);
         rows_.push_back(row);
     }

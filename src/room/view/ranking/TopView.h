@@ -4,6 +4,7 @@
 #include "components/PopupZelk.h"
 #include "room/components/AvatarView.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 
 namespace zelk {

@@ -29,11 +29,13 @@ TourFinalsView::TourFinalsView(std::shared_ptr<const TourFinalListVO> vo)
     txtNotice->setVisible(boards.empty());
     for (std::size_t i = 0; i < boards.size(); ++i) {
         const Ref<TourFinalView> card = make<TourFinalView>(boards[i]);
+        const std::size_t column = i % 3;
+        const std::size_t line = i / 3;
         if (boards.size() == 1)
             card->setPosition((WIDTH - TourFinalView::WIDTH) / 2, 50);
         else
-            card->setPosition(30 + static_cast<double>(i % 3) * (TourFinalView::WIDTH + 10),
-                              50 + static_cast<double>(i / 3) * (TourFinalView::HEIGHT + 15));
+            card->setPosition(30 + static_cast<double>(column) * (TourFinalView::WIDTH + 10),
+                              50 + static_cast<double>(line) * (TourFinalView::HEIGHT + 15));
         board->addChild(card);
         cards.push_back(card);
     }
