@@ -94,8 +94,8 @@ void McChat::enableInput(bool enable) {
     txtInput->setFontSize(enable ? inputTxtSize_ : 13);
 }
 
-void McChat::setContentBackGroundColor(Rgb color) {
-    sp->graphics().drawRect({0, 0, sp->width() - 1, sp->height()}, rgba(color, 0.4));
+void McChat::setContentBackGroundColor(Rgb color, double opacity) {
+    sp->graphics().drawRect({0, 0, sp->width() - 1, sp->height()}, rgba(color, opacity));
 }
 
 void McChat::send() {

@@ -29,8 +29,8 @@ public:
     void assignFocus() { txtInput->assignFocus(); }
     /// A locked input tells that players at one table may not chat; unlocking empties it.
     void enableInput(bool enable);
-    /// Shades the list area.
-    void setContentBackGroundColor(Rgb color);
+    /// Shades the list area. Its lines are written for a dark ground.
+    void setContentBackGroundColor(Rgb color, double opacity = 0.4);
 
     /// Gets what was typed, after which the input is emptied.
     Callback<QString> sendMsgFunc;

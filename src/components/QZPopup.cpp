@@ -1,6 +1,7 @@
 #include "components/QZPopup.h"
 
 #include "components/Colors.h"
+#include "components/TxtFormat.h"
 #include "framework/Consts.h"
 #include "framework/ImgResource.h"
 #include "framework/MovableUtil.h"
@@ -18,7 +19,7 @@ QZPopup::QZPopup(int w, int h, double scale) {
     header->setX(bar.x());
     MovableUtil::makeMovable(header);
 
-    txtTitle->setTextFormat({.font = u"Tahoma"_s, .size = 18, .color = Colors::CREAM, .align = TextAlign::Center});
+    txtTitle->setTextFormat(TxtFormat::avoBold(18, Colors::CREAM, TextAlign::Center));
     txtTitle->setPosition(bar.x(), (bar.height() - txtTitle->height()) / 2 + TextField::GUTTER);
     txtTitle->setWidth(bar.width());
     txtTitle->setMouseEnabled(false);

@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QJsonArray>
+#include <cmath>
 
 namespace zelk {
 namespace {
@@ -12,8 +13,11 @@ namespace {
 constexpr int TIME_START = 2;
 constexpr int TIME_LENGTH = 6;
 
+/// A sum in digits, however the number came; one beyond a whole number's range as it came.
 QString decimal(const QJsonValue& value) {
-    return value.isDouble() ? QString::number(static_cast<qint64>(value.toDouble())) : Json::toText(value);
+    if (value.isDouble() && std::abs(value.toDouble()) < 0x1p63)
+        return QString::number(Json::toLong(value));
+    return Json::toText(value);
 }
 
 } // namespace

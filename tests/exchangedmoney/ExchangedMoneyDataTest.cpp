@@ -62,5 +62,18 @@ TEST(ExchangedMoneyData, EntriesNameThePlayersChangeAndReadMissingFieldsAsEmpty)
     EXPECT_TRUE(ParseExchangedMoneyData::parse(json(R"({"data": []})"), u"1001"_s)->empty());
 }
 
+TEST(ExchangedMoneyData, SumsBeyondTheRangeOfAWholeNumberAreShownAsTheyCame) {
+    const auto rows =
+        ParseExchangedMoneyData::parse(json(R"({"data": [{"zks44we8a": {"d": [[1001, 9223372036854775807, 1e300]]}},
+                          {"zks44we8b": {"d": [[1001, -9.3e18, 2.5]]}}]})"),
+                                       u"1001"_s);
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->size(), 2u);
+    EXPECT_EQ((*rows)[0].trade, u"9223372036854775807"_s);
+    EXPECT_EQ((*rows)[0].total, u"1e+300"_s);
+    EXPECT_EQ((*rows)[1].trade, u"-9.3e+18"_s);
+    EXPECT_EQ((*rows)[1].total, u"2"_s);
+}
+
 } // namespace
 } // namespace zelk

@@ -136,6 +136,7 @@ TEST_F(Display, TheCanvasIsScaledToFitFromTheTopLeft) {
     stage->addChild(box({0, 0, 500, 500}, 0x00FF00));
     EXPECT_EQ(colorAt(199, 99), 0x00FF00U);
     EXPECT_NE(colorAt(199, 100), 0x00FF00U);
+    EXPECT_EQ(stage->toPixels().map(QPointF(50, 25)), QPointF(100, 50));
 }
 
 TEST_F(Display, NineSliceKeepsItsBordersAtAnySize) {

@@ -1,5 +1,6 @@
 #include "soak/Monkey.h"
 #include "platform/http/Json.h"
+#include "sandbox/features/Tournaments.h"
 #include "soak/Forgery.h"
 #include "support/Soak.h"
 
@@ -11,13 +12,19 @@ namespace {
 /// Each test runs as several, on seeds of their own, so that they can share the processors.
 constexpr int SHARES = 4;
 
-/// Stands between the client and the sandbox's web back end, and loses, delays or falsifies replies.
+/// Stands between the client and the sandbox's web back end, and loses, delays, falsifies or replays replies.
 class UnreliableWeb : public HttpClient, public Scope {
 public:
     UnreliableWeb(HttpClient& web, Random& random) : web_(web), random_(random) {}
 
     void send(const HttpRequest& request, Callback<HttpResponse> onDone) override {
-        web_.send(request, {this, [this, onDone](HttpResponse response) {
+        web_.send(request, {this, [this, path = request.url.path(), onDone](HttpResponse response) {
+                                if (response.isOk())
+                                    recorded_[path] = response;
+                                if (!recorded_.empty() && random_.chance(replaying))
+                                    response = random_.chance(0.5) && recorded_.contains(path)
+                                                   ? recorded_.at(path)
+                                                   : anyOf(random_, recorded_).second;
                                 const auto json = Json::parse(response.body);
                                 if (random_.chance(failing))
                                     response = {};
@@ -28,14 +35,16 @@ public:
                             }});
     }
 
-    // The chance of each, for every reply.
+    // The chance of each, for every reply. A replayed reply is an earlier one to the same path or to any other.
     double failing = 0;
     double delaying = 0;
     double forging = 0;
+    double replaying = 0;
 
 private:
     HttpClient& web_;
     Random& random_;
+    std::map<QString, HttpResponse> recorded_;
 };
 
 struct Soak : testing::TestWithParam<int> {
@@ -43,12 +52,16 @@ struct Soak : testing::TestWithParam<int> {
         app.platform.services.http = web;
         app.platform.social.offered = true;
         app.platform.social.profile = QJsonObject{{"name", "Khách"}};
+        app.sandbox.feature<sandbox::Tournaments>().openSoon();
     }
 
-    void TearDown() override { std::cout << "Views seen: " << monkey.viewsSeen().join(u' ').toStdString() << '\n'; }
+    void TearDown() override {
+        std::cout << "Views seen: " << monkey.viewsSeen().join(u' ').toStdString() << '\n'
+                  << "Views not seen: " << monkey.viewsNotSeen().join(u' ').toStdString() << '\n';
+    }
 
     void calmDownAndPlay() {
-        web->failing = web->delaying = web->forging = 0;
+        web->failing = web->delaying = web->forging = web->replaying = 0;
         app.sandbox.game.wiretap.rewrite = nullptr;
         app.sandbox.network.setReachable(true);
         app.sandbox.network.setDelay(0ms);
@@ -58,7 +71,7 @@ struct Soak : testing::TestWithParam<int> {
     const std::uint64_t runSeed = std::uint64_t(seed()) * SHARES + GetParam();
     Random random{runSeed};
     Journey app{{.window = GetParam() % 2 == 0 ? QSize(480, 310) : QSize(560, 315),
-                 .sandbox = {.seed = runSeed, .recordRequests = false}}};
+                 .sandbox = {.seed = runSeed, .recordRequests = false, .imageNotices = true}}};
     std::shared_ptr<UnreliableWeb> web = std::make_shared<UnreliableWeb>(app.sandbox.web, random);
     Monkey monkey{app, random};
 };
@@ -88,6 +101,7 @@ TEST_P(Soak, AHostilePeerLeavesAGameThatCanBePlayed) {
     // One recording is kept of each kind of message, so that the rare kinds are replayed as often as the common.
     std::map<std::pair<MessageType, QString>, Message> recorded;
     web->forging = 0.3;
+    web->replaying = 0.1;
     app.sandbox.game.wiretap.rewrite = [&](const Message& message) {
         recorded[{message.type, message.body.get<QString>(MessageKey::COMMAND).value_or(QString())}] = message;
         const double chance = message.type == MessageType::ExtensionResponse ? 0.15 : 0.01;

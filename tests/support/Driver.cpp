@@ -51,7 +51,7 @@ Driver::Driver(QSize window) : stage_(make<Stage>(window)) {
     QZTheme::defineFonts();
 }
 
-QString Driver::nameOf(const std::type_info& type) {
+QString Driver::nameOf(std::type_index type) {
     const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
                                                       free);
     return QString::fromUtf8(name.get()).remove(u"zelk::"_s);

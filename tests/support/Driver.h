@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <typeindex>
 #include <typeinfo>
 
 namespace zelk {
@@ -91,7 +92,7 @@ public:
     void shot(const QString& name);
 
     /// A class as the code names it.
-    static QString nameOf(const std::type_info& type);
+    static QString nameOf(std::type_index type);
 
 private:
     std::vector<DisplayObject*> showing(DisplayObject* within) const;

@@ -1,4 +1,4 @@
-// Renders SVG files side by side, each above its name, to see them as the game will.
+// Lays pictures side by side, each above its name: SVG files rendered as the game will, or screenshots.
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -22,8 +22,16 @@ struct Cell {
     QPoint position;
 };
 
-/// A null image when the file is not valid SVG.
-QImage render(const QString& file, double scale) {
+/// An SVG file at `scale` pixels a design unit, or another picture at `scale` times its size or, with `fit`, that
+/// many pixels wide. A null image when the file cannot be read.
+QImage render(const QString& file, double scale, int fit) {
+    if (!file.endsWith(u".svg")) {
+        const QImage image(file);
+        if (image.isNull())
+            return {};
+        const int width = fit > 0 ? fit : qRound(image.width() * scale);
+        return image.scaledToWidth(width, Qt::SmoothTransformation);
+    }
     QSvgRenderer renderer(file);
     if (!renderer.isValid())
         return {};
@@ -57,11 +65,12 @@ int main(int argc, char** argv) {
 
     QCommandLineParser options;
     options.addHelpOption();
-    options.addOptions({{"scale", "Pixels per design unit.", "factor", "1"},
+    options.addOptions({{"scale", "Pixels per design unit, or the factor for other pictures.", "factor", "1"},
+                        {"fit", "The width of each picture that is not SVG.", "pixels", "0"},
                         {"width", "Width of the sheet.", "pixels", "1600"},
                         {"ground", "Colour behind the pictures.", "colour", "#56666B"}});
     options.addPositionalArgument("sheet", "The PNG file to write.");
-    options.addPositionalArgument("pictures", "The SVG files to show.", "pictures...");
+    options.addPositionalArgument("pictures", "The SVG files or screenshots to show.", "pictures...");
     options.process(application);
     QStringList files = options.positionalArguments();
     if (files.size() < 2)
@@ -70,7 +79,9 @@ int main(int argc, char** argv) {
 
     std::vector<Cell> cells;
     for (const QString& file : files) {
-        cells.push_back({render(file, options.value("scale").toDouble()), QFileInfo(file).baseName(), {}});
+        cells.push_back({render(file, options.value("scale").toDouble(), options.value("fit").toInt()),
+                         QFileInfo(file).baseName(),
+                         {}});
         if (cells.back().image.isNull()) {
             qCritical("Cannot render %s", qPrintable(file));
             return 1;

@@ -3,7 +3,7 @@
 namespace zelk {
 
 Skin Skin::of(Art stem) {
-    const QString path = QString::fromUtf8(stem.path.data(), std::ssize(stem.path));
+    const QString path = stem.name();
     return {Picture::named(path + u"_up"_s), Picture::named(path + u"_over"_s), Picture::named(path + u"_down"_s),
             Picture::named(path + u"_disabled"_s)};
 }

@@ -80,7 +80,7 @@ QImage renderDrawing(const QByteArray& svg, QSize pixels) {
 Picture::Picture(Art art) {
     if (art.path.empty())
         return;
-    *this = named(QString::fromUtf8(art.path.data(), std::ssize(art.path)));
+    *this = named(art.name());
     if (isNull())
         qWarning("There is no drawing %s.", std::string(art.path).c_str());
 }
@@ -115,9 +115,11 @@ QSizeF Picture::size() const {
 
 bool Picture::isOpaque() const {
     // A coarse rendering tells, so that a background which stays hidden is never rendered in full.
-    if (source_ && !source_->isOpaque)
+    if (!source_)
+        return false;
+    if (!source_->isOpaque)
         source_->isOpaque = !raster(size().toSize().boundedTo({96, 96})).hasAlphaChannel();
-    return source_ && *source_->isOpaque;
+    return source_->isOpaque.value_or(false);
 }
 
 QImage Picture::raster(QSize pixels) const {

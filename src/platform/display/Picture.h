@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QString>
 #include <memory>
 #include <string_view>
 
@@ -9,6 +10,8 @@ namespace zelk {
 /// Names an embedded drawing: `Art{"kit/popup"}` is assets/art/kit/popup.svg.
 struct Art {
     std::string_view path;
+
+    QString name() const { return QUtf8StringView(path).toString(); }
 
     bool operator==(const Art&) const = default;
 };

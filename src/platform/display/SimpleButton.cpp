@@ -31,7 +31,7 @@ SimpleButton::SimpleButton() {
 }
 
 SimpleButton::SimpleButton(Art stem) : SimpleButton() {
-    const QString path = QString::fromUtf8(stem.path.data(), std::ssize(stem.path));
+    const QString path = stem.name();
     const std::pair<ButtonState, QString> suffixes[] = {{ButtonState::Up, u"_up"_s},
                                                         {ButtonState::Over, u"_over"_s},
                                                         {ButtonState::Down, u"_down"_s},

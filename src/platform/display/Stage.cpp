@@ -52,6 +52,10 @@ double Stage::pixelsPerUnit() const {
     return std::min(windowSize_.width() / stageWidth(), windowSize_.height() / stageHeight());
 }
 
+QTransform Stage::toPixels() const {
+    return QTransform::fromScale(pixelsPerUnit(), pixelsPerUnit());
+}
+
 DisplayObject* Stage::focus() const {
     return input_->focus();
 }
@@ -81,7 +85,7 @@ void Stage::forget(DisplayObject& leaving) {
 std::vector<QRect> Stage::takeDamage() {
     frameRequested_ = false;
     std::vector<QRect> changes = std::exchange(damage_, {});
-    Renderer::collectDamage(*this, QTransform::fromScale(pixelsPerUnit(), pixelsPerUnit()), changes);
+    Renderer::collectDamage(*this, toPixels(), changes);
 
     std::vector<QRect> damage;
     for (const QRect& change : changes)
@@ -91,13 +95,13 @@ std::vector<QRect> Stage::takeDamage() {
 
 void Stage::paint(QImage& target, const QRect& area) {
     QPainter painter(&target);
-    const QTransform toPixels = QTransform::fromScale(pixelsPerUnit(), pixelsPerUnit());
+    const QTransform transform = toPixels();
     const QRect onCanvas = area & QRect(QPoint(), (canvasSize() * pixelsPerUnit()).toSize());
-    const DisplayObject* cover = Renderer::frontmostCover(*this, toPixels, onCanvas);
+    const DisplayObject* cover = Renderer::frontmostCover(*this, transform, onCanvas);
     if (!cover || onCanvas != area)
         painter.fillRect(area, rgba(BACKDROP));
     painter.setClipRect(onCanvas);
-    Renderer::paint(*this, painter, toPixels, onCanvas, cover);
+    Renderer::paint(*this, painter, transform, onCanvas, cover);
 }
 
 const QImage& Stage::render() {

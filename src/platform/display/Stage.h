@@ -4,6 +4,7 @@
 #include "platform/events/Signal.h"
 
 #include <QImage>
+#include <QTransform>
 
 namespace zelk {
 
@@ -23,6 +24,8 @@ public:
     double stageWidth() const { return canvasSize().width(); }
     double stageHeight() const { return canvasSize().height(); }
     double pixelsPerUnit() const;
+    /// From design units to the window's pixels.
+    QTransform toPixels() const;
 
     /// Where a window or a test feeds the pointer and the keys in, and who has the focus.
     InputRouter& input() { return *input_; }

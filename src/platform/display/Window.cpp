@@ -97,8 +97,12 @@ protected:
 
 private:
     InputRouter& input() { return stage_->input(); }
-    double scale() const { return stage_->pixelsPerUnit() / devicePixelRatio(); }
-    QPointF toStage(QPointF point) const { return point / scale(); }
+    /// From design units to the desktop's units, in which Qt gives positions.
+    QTransform toWindow() const {
+        const double ratio = devicePixelRatio();
+        return stage_->toPixels() * QTransform::fromScale(1 / ratio, 1 / ratio);
+    }
+    QPointF toStage(QPointF point) const { return toWindow().inverted().map(point); }
 
     Qt::Key keyOf(const QKeyEvent& event) {
         const auto key = static_cast<Qt::Key>(event.key());
@@ -134,7 +138,7 @@ private:
         query.setValue(Qt::ImEnabled, field != nullptr);
         if (!field)
             return true;
-        const QTransform toWindow = field->globalTransform() * QTransform::fromScale(scale(), scale());
+        const QTransform toWindow = field->globalTransform() * this->toWindow();
         const Qt::InputMethodHints secret = Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText;
         Qt::InputMethodHints hints = field->isPassword() ? secret : Qt::ImhNone;
         hints.setFlag(Qt::ImhPreferNumbers, field->softKeyboardType() == SoftKeyboard::Number);

@@ -23,6 +23,13 @@ void MediatorMap::map(std::type_index viewClass, Factory factory) {
         createMediator(contextView_);
 }
 
+std::vector<std::type_index> MediatorMap::mappedViews() const {
+    std::vector<std::type_index> views;
+    for (const auto& [viewClass, factory] : factories_)
+        views.push_back(viewClass);
+    return views;
+}
+
 MediatorBase* MediatorMap::retrieveMediator(const DisplayObject* view) const {
     for (const Entry& entry : entries_) {
         if (entry.mediator->view_ == view)

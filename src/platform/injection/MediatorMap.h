@@ -28,6 +28,9 @@ public:
     /// Null when the view has none here.
     MediatorBase* retrieveMediator(const DisplayObject* view) const;
 
+    /// The classes of the views that have a mapping.
+    std::vector<std::type_index> mappedViews() const;
+
     /// Removes every mapping, and every mediator, newest first.
     void clear();
     /// Dispatched by `clear` before the mediators go.

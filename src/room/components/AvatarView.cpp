@@ -52,14 +52,15 @@ void AvatarMediator::onAvatarChanged(int uid, int date) {
 
 void AvatarMediator::load() {
     request_.cancelAll(); // A late reply would show the wrong player, or an old picture.
-    if (!view()->uid_)
+    const std::optional<int> uid = view()->uid_;
+    if (!uid)
         return;
     const QString type = view()->detail_ == AvatarView::Detail::Large ? u"m"_s : u"s"_s;
     const auto onLoaded = [this](const QImage& image) {
         if (!image.isNull())
             view()->show(image);
     };
-    QZUtils::loadAvatar(reportService_->getAvatarUrl(*view()->uid_, type, view()->date_), {&request_, onLoaded});
+    QZUtils::loadAvatar(reportService_->getAvatarUrl(*uid, type, view()->date_), {&request_, onLoaded});
 }
 
 } // namespace zelk

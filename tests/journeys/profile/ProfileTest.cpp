@@ -125,6 +125,18 @@ TEST_F(ProfileJourney, MyOwnProfileOffersWhatIMayChange) {
     waitUntil([this] { return sees<UserDetailView>(); });
 }
 
+TEST_F(ProfileJourney, APlayerShortOfMeritIsToldHowMuchHeLacksHoweverOddHisScore) {
+    UserDetailView* own = openOwn();
+    for (const auto& [score, lacking] : {std::pair{150, u"50"_s}, {INT_MIN, u"2147483848"_s}}) {
+        get<MyUserModel>()->gVO.vipScore = score;
+        tap(own->btnTransfer);
+        dismissDialog(
+            u"Bạn cần ít nhất 200 điểm công thần để có thể chuyển Bảo. Bạn còn thiếu %1 điểm để thực hiện thao "
+            "tác này!"_s.arg(lacking));
+    }
+    EXPECT_FALSE(sees<TransferByIdView>());
+}
+
 TEST_F(ProfileJourney, AnotherPlayerCanBeReportedBlockedAndAskedToBeAFriend) {
     sandbox::Account& lan = sandbox.accounts.add({.name = u"Lan <3"_s, .coins = 77'000, .vipScore = 1200});
     get<MyUserModel>()->gVO.vipScore = 150;

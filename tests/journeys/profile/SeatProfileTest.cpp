@@ -44,7 +44,9 @@ TEST(ProfileScreens, FitOtherShapesOfWindow) {
         app.settle();
         app.shot(u"UserDetailView-"_s + size);
         app.tap(app.find<UserDetailView>()->ldrPicture);
-        app.platform.device.pick = {DialogOutcome::Completed, QImage(QSize(900, 1200), QImage::Format_RGB32)};
+        QImage portrait(QSize(900, 1200), QImage::Format_RGB32);
+        portrait.fill(QColor(0x1F8A62));
+        app.platform.device.pick = {DialogOutcome::Completed, portrait};
         app.tap(app.find<ImagePickerChoiceView>()->btnGallery);
         app.waitUntil([&] { return app.sees<AvatarEditView>(); });
         app.settle();

@@ -1,4 +1,4 @@
-"""The client in a real window, as bench/report drives it: Xvfb's screen, the pointer and keys of xdotool, and
+"""The client in a real window, as the window test and bench/report drive it: Xvfb's screen, the pointer and keys of xdotool, and
 processes that end with their block."""
 
 import contextlib
@@ -6,6 +6,8 @@ import mmap
 import struct
 import subprocess
 import time
+import zlib
+from pathlib import Path
 
 
 class Screen:
@@ -16,6 +18,7 @@ class Screen:
             self.memory = mmap.mmap(file.fileno(), 0, access=mmap.ACCESS_READ)
         header = struct.unpack_from(">25I", self.memory)
         header_size, width, height, self.bytes_per_line, colours = header[0], header[4], header[5], header[12], header[19]
+        self.size = width, height
         self.start = header_size + 12 * colours
         self.samples = [(x * width // 32 + 7, y * height // 18 + 7) for x in range(32) for y in range(18)]
 
@@ -30,6 +33,31 @@ class Screen:
 
     def is_card(self, point):
         return min(self.pixel(point)) > 220
+
+    def is_felt(self, point):
+        red, green, blue = self.pixel(point)
+        return red < 60 and 60 < green < 130 and blue < 90
+
+    def shows_a_notice(self, close):
+        """Whether the notices' close button, a white cross on red, stands at `close`."""
+        x, y = close
+        sides = self.pixel((x - 11, y)), self.pixel((x + 11, y))
+        return min(self.pixel(close)) > 200 and all(r > 140 and g < 70 and b < 70 for r, g, b in sides)
+
+    def save(self, path):
+        """Writes what the screen shows as a PNG, so that a failure can be seen."""
+        width, height = self.size
+        rows = b"".join(
+            b"\0" + bytes(value for x in range(width) for value in self.pixel((x, y))) for y in range(height)
+        )
+
+        def chunk(kind, data):
+            return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+        header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
+        Path(path).write_bytes(
+            b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b"")
+        )
 
     def is_painted(self):
         """Whether anything but the black of a bare screen shows, at a grid of points."""

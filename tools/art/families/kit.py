@@ -37,7 +37,7 @@ from palette import (
     lighter,
 )
 from shapes import caption, captioned_button, fret_corners, gold_edge, in_states, lacquer_panel, paper, round_button
-from svg import Picture, circle, line, linear, mirrored, path, place, radial, rect
+from svg import Picture, circle, ellipse, line, linear, mirrored, path, place, radial, rect
 
 TEXT_BUTTONS = {
     "btn_zelk_small": (100, 34, JADED),
@@ -83,11 +83,44 @@ def ribbon():
 
 
 def scroll_roller():
-    """The rod at either end of a popup that hangs like a paper scroll."""
-    knob = [rect(178, 8, 16, 29, linear(WOOD_LIGHT, WOOD_DEEP), 6), rect(172, 0, 10, 45, GOLD_LEAF, 3)]
-    rod = linear(LACQUER_DARK, (0.25, "#C23228"), (0.6, "#961D17"), LACQUER_DEEP)
+    """The rod at either end of a popup that hangs like a paper scroll. Its middle, (50, 15, 289, 15), is stretched:
+    the bands run the whole length and the ornaments keep to the ends."""
+    rod = linear(LACQUER_DEEP, (0.18, LACQUER_DARK), (0.38, "#C9352A"), (0.55, LACQUER), (0.85, LACQUER_DARK), LACQUER_DEEP)
+    collar = [rect(26, 2, 7, 41, GOLD_LEAF), line("M29.5 3V42", GOLD_DARK, 1), rect(36, 4, 3, 37, GOLD_LEAF, opacity=0.8)]
+    knob = [
+        ellipse(8, 22.5, 8.5, 17, linear(WOOD_LIGHT, (0.5, WOOD), WOOD_DEEP)),
+        ellipse(6, 15, 3, 7, GOLD_LIGHT, opacity=0.35),
+        rect(14, 0, 9, 45, GOLD_LEAF, 3, stroke=GOLD_DARK, stroke_width=1),
+        circle(18.5, 22.5, 2.2, LACQUER_DARK),
+    ]
     return Picture(
-        389, 45, rect(18, 1, 353, 43, rod), line("M20 2H369M20 43H369", GOLD, 1.5), place(194.5, 0, mirrored(knob))
+        389,
+        45,
+        rect(20, 3, 349, 42, BLACK, opacity=0.22),
+        rect(20, 1, 349, 40, rod),
+        line("M20 2.5H369", GOLD_LIGHT, 1.2, opacity=0.7),
+        line("M20 6H369M20 36H369", GOLD, 1.6),
+        line("M20 8.5H369", LACQUER_DEEP, 0.8, opacity=0.5),
+        line("M20 40H369", GOLD_DARK, 1.2),
+        [[place(x, 0, collar, flip=x > 194), place(x, 0, knob, flip=x > 194)] for x in (0, 389)],
+        [place(x, 0, path("M45 16L49.5 21L45 26L40.5 21Z", GOLD_LEAF, stroke=GOLD_DARK, stroke_width=0.8), flip=x > 194)
+         for x in (0, 389)],
+    )
+
+
+def scroll_paper():
+    """The body between the rollers, which hide its top 7 and bottom 15. Corners of 50 x 26 are kept, the rest is
+    stretched, so the ornaments of the corners keep within them."""
+    lozenge = path("M0 -4L4 0L0 4L-4 0Z", GOLD_LEAF, stroke=GOLD_DARK, stroke_width=0.6)
+    return Picture(
+        430,
+        312,
+        rect(0, 0, 430, 312, LACQUER_DARK),
+        line("M1 0V312M429 0V312", LACQUER_DEEP, 2),
+        paper(7, 0, 416, 312, 0, edge=GOLD),
+        rect(17, 11, 396, 283, stroke=GOLD_DARK, stroke_width=1.2, opacity=0.55),
+        rect(21, 14.5, 388, 276, stroke=PAPER_EDGE, stroke_width=0.8, opacity=0.7),
+        [place(x, y, lozenge) for x in (21, 409) for y in (14.5, 290.5)],
     )
 
 
@@ -109,9 +142,7 @@ def frames():
     yield "bgpopup", inner_panel(750, 450)
     yield "sum_up_bg", inner_panel(600, 300)
     yield "qz_popup_top", scroll_roller()
-    yield "qz_popup_bg", Picture(
-        430, 312, lacquer_panel(0, 0, 430, 312, 0, LACQUER_DARK, 1.5), paper(7, 0, 416, 312, 0, edge=GOLD)
-    )
+    yield "qz_popup_bg", scroll_paper()
     yield "qz_popup_new_bg", full_screen_frame()
 
 

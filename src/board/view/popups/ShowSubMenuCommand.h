@@ -2,6 +2,8 @@
 
 #include "platform/injection/Command.h"
 
+#include <QString>
+
 namespace zelk {
 
 class IQZModal;

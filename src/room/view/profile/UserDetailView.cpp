@@ -193,7 +193,7 @@ void UserDetailMediator::onTransfer() {
     const UserGameVO& mine = me_->gVO;
     if (!mine.vip().transferable) {
         dialog_->show(u"Bạn cần ít nhất 200 điểm công thần để có thể chuyển Bảo. Bạn còn thiếu "_s +
-                      QString::number(TRANSFER_MERIT - mine.vipScore) + u" điểm để thực hiện thao tác này!"_s);
+                      QString::number(qint64(TRANSFER_MERIT) - mine.vipScore) + u" điểm để thực hiện thao tác này!"_s);
         return;
     }
     if (mine.debt() != 0) {

@@ -13,9 +13,10 @@ constexpr int APP = 2;
 } // namespace
 
 void ViewUserDetailCommand::execute() {
-    if (!viewedUser_->uid)
+    const std::optional<QString> uid = viewedUser_->uid;
+    if (!uid)
         return;
-    uid_ = *viewedUser_->uid;
+    uid_ = *uid;
     ip_ = viewedUser_->ip;
     api_->getUserDetail(uid_, APP, {this, &ViewUserDetailCommand::onReply, &ViewUserDetailCommand::onFailed});
 }

@@ -54,7 +54,7 @@ void ThiDinhWaitingUsersMediator::onRegister() {
     mcChat_ =
         make<McChat>(QRectF(0, 0, 280, 310), QRectF(0, 314, 280, 30),
                      McChat::Options{.inputTxtSize = 13, .btnSendMode = McChat::SendButton::Small, .emoScale = 1});
-    mcChat_->setContentBackGroundColor(0x000000);
+    mcChat_->setContentBackGroundColor(0x3A1F10, 0.85);
     mcChat_->setPosition(315, 110);
     view()->addChild(mcChat_);
     mcChat_->sendMsgFunc = {this, &ThiDinhWaitingUsersMediator::sendChatMsg};

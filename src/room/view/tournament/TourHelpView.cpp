@@ -40,7 +40,7 @@ TourHelpView::TourHelpView(int zone) : QZPopup(600, 500) {
     placeOnBottom(this, {btnDetail, btnClose}, 160 - btnDetail->width());
 }
 
-FindBoardView::FindBoardView() : QZPopup(290, 110, 1.5) {
+FindBoardView::FindBoardView() : QZPopup(310, 120, 1.5) {
     txtTitle->setText(u"TÌM PHÒNG THI"_s);
     placeOnBottom(this, {btnOk, btnCancel}, 30);
 }

@@ -23,15 +23,15 @@ public:
     FindBoardView();
 
     Child<TextField> lblInfo{this,
-                             {.x = 0,
-                              .y = 38,
-                              .width = 290,
-                              .css = "font=Avo;size=13;color=0x472108;align=center",
+                             {.x = 25,
+                              .y = 44,
+                              .width = 260,
+                              .css = "font=Avo;size=12;color=0x472108;align=center",
                               .text = u"Nhập User ID để tìm phòng thi của người chơi"_s}};
     Child<TextField> lblUserId{
         this,
-        {.x = 20, .y = 72, .width = 80, .css = "font=Avo;size=13;bold=true;color=0x472108", .text = u"User ID:"_s}};
-    Child<NativeText> txtId{this, {.x = 90, .y = 64, .width = 180, .height = 30, .css = "size=15"}};
+        {.x = 30, .y = 80, .width = 70, .css = "font=Avo;size=13;bold=true;color=0x472108", .text = u"User ID:"_s}};
+    Child<NativeText> txtId{this, {.x = 100, .y = 72, .width = 180, .height = 30, .css = "size=15"}};
     Child<QZButton> btnOk{this, {.label = u"Tìm"_s}};
     Child<QZButton> btnCancel{this, {.label = u"Hủy"_s}};
 };
