@@ -3,7 +3,10 @@
 #include "support/TableJourney.h"
 
 #include <QFile>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <iostream>
+#include <malloc.h>
 
 // Game after game at one table of four, painted as a window would paint it, to see whether the client keeps what it
 // no longer needs.
@@ -12,6 +15,9 @@ namespace {
 
 constexpr int FIRST_COUNTED = 20;
 constexpr int GAMES = 200;
+/// One reading swings by a few per cent from one game to the next, with what a game happened to free last; so each
+/// figure is the median of the readings after this many games, up to the 20th and up to the 200th.
+constexpr int READINGS = 10;
 
 /// The resident memory of this process, in MB.
 double residentMegabytes() {
@@ -22,6 +28,28 @@ double residentMegabytes() {
         if (line.startsWith("VmRSS:"))
             return line.mid(6).trimmed().split(' ').front().toDouble() / 1024;
     return 0;
+}
+
+/// What this process's heap holds in live blocks, mapped ones included, in MB: unlike the resident memory, it does
+/// not count the freed pages that the C library keeps for later.
+double heapInUseMegabytes() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / (1 << 20);
+}
+
+struct Readings {
+    std::vector<double> resident;
+    std::vector<double> heap;
+
+    void take() {
+        resident.push_back(residentMegabytes());
+        heap.push_back(heapInUseMegabytes());
+    }
+};
+
+double median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values.at(values.size() / 2);
 }
 
 /// Paints whatever has changed ten times a second: every picture that shows is painted, and so cached, in a
@@ -48,7 +76,8 @@ void playGames(benchmark::State& state) {
         TableJourney app({.window = {1920, 1080}, .guests = 0, .bots = 3, .seed = 7});
         app.sandbox.options.recordRequests = false; // What the sandbox would keep for tests is not the client's.
         const Painter painter(app.stage());
-        double atFirstCounted = 0;
+        Readings early;
+        Readings late;
         int unreachable = 0;
         for (int game = 1; game <= GAMES; ++game) {
             for (sandbox::Peer* player : app.table().players())
@@ -57,9 +86,13 @@ void playGames(benchmark::State& state) {
             for (bool byDrag = false; !app.sees<SumUpView>(); app.wait(THINKING_TIME)) {
                 if (!app.isMyTurn())
                     continue;
+                // As a player would, wait for the previous discard to land: it flies out from under its player's
+                // avatar, and cannot be taken on its way.
+                app.letCardsLand();
                 try {
                     app.playMyMove(byDrag = !byDrag);
-                } catch (const DriverError&) {
+                } catch (const DriverError& error) {
+                    std::cerr << "Game " << game << ": " << error.what() << '\n';
                     // A card out of the pointer's reach: the turn's clock plays for me.
                     ++unreachable;
                     app.waitUntil([&] { return !app.isMyTurn() || app.sees<SumUpView>(); }, 60s);
@@ -68,14 +101,21 @@ void playGames(benchmark::State& state) {
             app.waitUntil([&] { return app.sees<TimeCounterView>(); });
             app.tap(app.find<SumUpView>()->btnClose);
             app.wait(THINKING_TIME);
-            if (game == FIRST_COUNTED)
-                atFirstCounted = residentMegabytes();
+            if (game > FIRST_COUNTED - READINGS && game <= FIRST_COUNTED)
+                early.take();
+            else if (game > GAMES - READINGS)
+                late.take();
         }
-        const double atLast = residentMegabytes();
-        state.counters["rss_game20_MB"] = atFirstCounted;
-        state.counters["rss_game200_MB"] = atLast;
+        const auto report = [&](const char* name, const std::vector<double>& before, const std::vector<double>& after) {
+            const double first = median(before);
+            const double last = median(after);
+            state.counters[std::string(name) + "_game20_MB"] = first;
+            state.counters[std::string(name) + "_game200_MB"] = last;
+            state.counters[std::string(name) + "_growth_pct"] = 100 * (last - first) / first;
+        };
+        report("rss", early.resident, late.resident);
+        report("heap", early.heap, late.heap);
         state.counters["unreachable_moves"] = unreachable;
-        state.counters["growth_pct"] = 100 * (atLast - atFirstCounted) / atFirstCounted;
     }
 }
 

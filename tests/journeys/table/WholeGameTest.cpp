@@ -73,8 +73,17 @@ TEST_P(WholeGamePictures, EveryStageFitsTheWindow) {
     shot(u"dealing"_s);
     app.waitForStart();
 
+    // Once the cards have landed, nothing lies over the discard that I may take, unless I am laying down.
+    const auto expectInReach = [&] {
+        const QZPlayer* previous = app.use<BoardModel>().prvMyPlayer();
+        if (app.isMyTurn() && !app.sees<HaGuiView>() && !previous->rightHandCards.empty()) {
+            EXPECT_TRUE(app.reach(app.cardView(previous->rightHandCards.back().v))) << "the discard is covered";
+        }
+    };
+
     bool hasMidGame = false;
     playToTheEnd(app, [&] {
+        expectInReach();
         const bool isLate = app.game().drawsLeft() <= 2 * GetParam().players;
         if (isLate && app.isMyTurn() && !std::exchange(hasMidGame, true))
             shot(u"mid-game"_s);
