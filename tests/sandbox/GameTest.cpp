@@ -129,6 +129,7 @@ TEST(SandboxGame, RefusesIllegalMovesAndChangesNothing) {
         {LONG_STOCK, {}, discard(1, "Ah"), Refusal::NotAsked},
         {LONG_STOCK, {}, discard(0, "Ah"), Refusal::CardNotHeld},
         {LONG_STOCK, {}, layDown(0, "Kh Kd Ks"), Refusal::NotAsked},
+        {LONG_STOCK, {}, {.type = ActType::Discard, .player = 0, .melds = {values("Kh Kd Ks")}}, Refusal::CardNotHeld},
         {LONG_STOCK, {}, {ActType::GoOut, 1}, Refusal::CannotGoOut},
         {LONG_STOCK, {}, {ActType::GoOut, 0, card("2c"), {values("Kh Kd Ks")}}, Refusal::CannotGoOut},
         {LONG_STOCK, {discard(0, "9h")}, eat(1), Refusal::IllegalEat},
