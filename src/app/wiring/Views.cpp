@@ -11,6 +11,7 @@
 #include "mission/DailyTasksView.h"
 #include "mission/FixMissionView.h"
 #include "mission/MissionPopup.h"
+#include "mission/UpdateFixMissionView.h"
 #include "platform/injection/MediatorMap.h"
 #include "platform/injection/ViewMap.h"
 #include "room/components/AvatarView.h"

@@ -3,6 +3,7 @@
 #include "mission/DailyTasksView.h"
 #include "mission/FixMissionView.h"
 #include "mission/MissionPopup.h"
+#include "mission/UpdateFixMissionView.h"
 #include "room/model/MyUserModel.h"
 #include "room/signals/AccountSignals.h"
 #include "room/signals/SessionSignals.h"
