@@ -3,6 +3,7 @@
 #include "framework/ImgResource.h"
 #include "framework/Settings.h"
 #include "platform/DesktopPlatform.h"
+#include "platform/display/Picture.h"
 #include "platform/display/PixelMemory.h"
 #include "platform/display/Window.h"
 #include "platform/events/LiveScheduler.h"
@@ -27,11 +28,14 @@ CommandLine readCommandLine(int argc, char** argv) {
 int play(int argc, char** argv, const Settings& settings, std::optional<QSize> windowSize) {
     const QApplication desktop(argc, argv);
     QApplication::setDesktopFileName(u"zelk"_s);
+    const QSize size = windowSize.value_or(Window::fitToScreen(DEFAULT_WINDOW));
+    // The splash's background, which covers the window, is read on other threads while the application is built.
+    Picture::readAhead(size * desktop.devicePixelRatio());
     const LiveScheduler scheduler;
     const AppDescriptor descriptor{u"vn.brontel.zelk"_s, u"Zelk"_s, QString::fromUtf8(ZELK_VERSION)};
     const auto services = makeDesktopPlatform({.descriptor = descriptor, .manufacturer = settings.manufacturer});
 
-    Window window(descriptor.name, windowSize.value_or(Window::fitToScreen(DEFAULT_WINDOW)), ImgResource::APP_ICON);
+    Window window(descriptor.name, size, ImgResource::APP_ICON);
     const Application application(window.stage(), settings);
     window.show();
     return QApplication::exec();

@@ -180,25 +180,48 @@ TEST_F(Display, ADrawingIsRenderedToABitmapAndToJpeg) {
     EXPECT_TRUE(Picture::named(u"cards/none"_s).isNull());
 }
 
+/// The drawing rendered in one piece, straight from its SVG file.
+QImage renderedWhole(const QString& name, QSize pixels) {
+    QImage whole(pixels, QImage::Format_ARGB32_Premultiplied);
+    whole.fill(Qt::transparent);
+    QPainter painter(&whole);
+    QSvgRenderer(Assets::read(u"art/%1.svg"_s.arg(name))).render(&painter, whole.rect());
+    return whole;
+}
+
+int largestDifference(const QImage& one, const QImage& other) {
+    int largest = 0;
+    for (int y = 0; y < one.height(); ++y)
+        for (int x = 0; x < one.width(); ++x) {
+            const QRgb a = one.pixel(x, y);
+            const QRgb b = other.pixel(x, y);
+            largest = std::max(
+                {largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+        }
+    return largest;
+}
+
 // A screen-sized drawing is rendered in bands, side by side.
 TEST_F(Display, ALargeDrawingIsRenderedWithoutSeams) {
     const QSize screen(1920, 1080);
     const QImage banded = Picture::named(u"table/bg0"_s).raster(screen);
     EXPECT_FALSE(banded.hasAlphaChannel()) << "a band was left unpainted";
+    EXPECT_LE(largestDifference(banded, renderedWhole(u"table/bg0"_s, screen)), 2)
+        << "gradients may round apart, but no more";
+}
 
-    QImage whole(screen, QImage::Format_ARGB32_Premultiplied);
-    whole.fill(Qt::transparent);
-    QPainter painter(&whole);
-    QSvgRenderer(Assets::read(u"art/table/bg0.svg"_s)).render(&painter, whole.rect());
-    int largest = 0;
-    for (int y = 0; y < screen.height(); ++y)
-        for (int x = 0; x < screen.width(); ++x) {
-            const QRgb one = banded.pixel(x, y);
-            const QRgb other = whole.pixel(x, y);
-            largest = std::max({largest, std::abs(qRed(one) - qRed(other)), std::abs(qGreen(one) - qGreen(other)),
-                                std::abs(qBlue(one) - qBlue(other))});
-        }
-    EXPECT_LE(largest, 2) << "gradients may round apart, but no more";
+// The splash's background is rendered by the build at the usual window sizes, and read ahead for the window's.
+TEST_F(Display, ADrawingThatTheBuildRenderedIsReadAsItWouldBeRendered) {
+    const QString name = u"login/bg_loading"_s;
+    Picture::readAhead({1280, 720});
+    for (const QSize pixels : {QSize(1280, 720), QSize(1920, 1080), QSize(1000, 563)}) {
+        const QImage read = Picture::named(name).raster(pixels);
+        ASSERT_EQ(read.size(), pixels);
+        EXPECT_FALSE(read.hasAlphaChannel()) << pixels.width() << "x" << pixels.height();
+        EXPECT_LE(largestDifference(read, renderedWhole(name, pixels)), 2) << pixels.width() << "x" << pixels.height();
+    }
+    EXPECT_TRUE(Picture::named(name).isOpaque());
+    EXPECT_FALSE(Picture::named(u"cards/4"_s).isOpaque());
 }
 
 TEST_F(Display, AClipRunsItsFramesAndScriptsOnlyOnTheStage) {

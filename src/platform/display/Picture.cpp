@@ -6,9 +6,14 @@
 
 #include <QBuffer>
 #include <QCache>
+#include <QDir>
+#include <QDirIterator>
+#include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
+#include <future>
+#include <map>
 #include <thread>
 
 namespace zelk {
@@ -75,6 +80,78 @@ QImage renderDrawing(const QByteArray& svg, QSize pixels) {
     return image;
 }
 
+/// Where the build put its renderings (cmake/Assets.cmake): a folder a drawing, and in it one a size, "1920x1080".
+constexpr QStringView RENDERED = u"rendered";
+
+QString renderedFolder(const QString& name) {
+    return RENDERED.toString() + u'/' + name;
+}
+
+/// The PNGs of the build's rendering at `pixels`; none when there is no such rendering.
+std::vector<QByteArray> renderedBands(const QString& name, QSize pixels) {
+    const QString folder = u"%1/%2x%3/"_s.arg(renderedFolder(name)).arg(pixels.width()).arg(pixels.height());
+    std::vector<QByteArray> bands;
+    for (QByteArray band; !(band = Assets::read(folder + QString::number(bands.size()) + u".png"_s)).isEmpty();)
+        bands.push_back(band);
+    return bands;
+}
+
+bool isRenderedAtBuild(const QString& name) {
+    return !name.isEmpty() && QDir(Assets::locate(renderedFolder(name))).exists();
+}
+
+QString rasterKey(const QString& name, QSize pixels) {
+    return u"%1 %2x%3"_s.arg(name).arg(pixels.width()).arg(pixels.height());
+}
+
+/// The build's renderings that are being read ahead, under their keys in the cache.
+std::map<QString, std::future<QImage>>& readingAhead() {
+    static std::map<QString, std::future<QImage>> readings;
+    return readings;
+}
+
+/// What was read ahead under `key`, once it has been read; a null image when nothing was.
+QImage takeReadAhead(const QString& key) {
+    const auto reading = readingAhead().find(key);
+    if (reading == readingAhead().end())
+        return {};
+    QImage image = reading->second.get();
+    readingAhead().erase(reading);
+    return image;
+}
+
+/// The drawing as the build rendered it at exactly `pixels`, or a null image. Only opaque drawings are rendered so.
+/// Its bands of rows, one PNG each, are read side by side straight into their rows of the picture: together they take
+/// a few milliseconds, where rendering the drawing takes tens.
+QImage readRendered(QSize pixels, std::vector<QByteArray> bands) {
+    if (bands.empty())
+        return {};
+
+    QImage image(pixels, QImage::Format_RGB32);
+    uchar* const topRow = image.bits();
+    const int count = static_cast<int>(bands.size());
+    std::vector<char> isRead(bands.size()); // Not vector<bool>: each thread writes its own.
+    const auto read = [&](int index) {
+        // The rows that the build gave this band.
+        const int top = pixels.height() * index / count;
+        const int height = pixels.height() * (index + 1) / count - top;
+        uchar* const rows = topRow + top * image.bytesPerLine();
+        QImage band(rows, pixels.width(), height, image.bytesPerLine(), QImage::Format_RGB32);
+        QBuffer file(&bands[index]);
+        QImageReader reader(&file, "PNG");
+        // Of that size and format, the reader writes into the rows that it is given.
+        isRead[index] = reader.size() == band.size() && reader.imageFormat() == band.format() && reader.read(&band) &&
+                        band.constBits() == rows;
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (int index = 1; index < count; ++index)
+            helpers.emplace_back(read, index);
+        read(0);
+    }
+    return std::all_of(isRead.begin(), isRead.end(), std::identity()) ? image : QImage();
+}
+
 } // namespace
 
 Picture::Picture(Art art) {
@@ -105,6 +182,21 @@ Picture Picture::named(const QString& path) {
     return picture;
 }
 
+void Picture::readAhead(QSize pixels) {
+    const QString size = u"%1x%2"_s.arg(pixels.width()).arg(pixels.height());
+    const QDir folder(Assets::locate(RENDERED.toString()));
+    for (QDirIterator each(folder.path(), QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+         each.hasNext();) {
+        const QFileInfo found = each.nextFileInfo();
+        if (found.fileName() != size)
+            continue;
+        const QString name = folder.relativeFilePath(found.path());
+        // The resources are looked up here, on this thread; the threads only decode.
+        readingAhead()[rasterKey(name, pixels)] =
+            std::async(std::launch::async, readRendered, pixels, renderedBands(name, pixels));
+    }
+}
+
 QString Picture::name() const {
     return source_ ? source_->name : QString();
 }
@@ -114,11 +206,13 @@ QSizeF Picture::size() const {
 }
 
 bool Picture::isOpaque() const {
-    // A coarse rendering tells, so that a background which stays hidden is never rendered in full.
+    // Only opaque drawings are rendered at build time. Others tell by a coarse rendering, so that a background which
+    // stays hidden is never rendered in full.
     if (!source_)
         return false;
     if (!source_->isOpaque)
-        source_->isOpaque = !raster(size().toSize().boundedTo({96, 96})).hasAlphaChannel();
+        source_->isOpaque =
+            isRenderedAtBuild(source_->name) || !raster(size().toSize().boundedTo({96, 96})).hasAlphaChannel();
     return source_->isOpaque.value_or(false);
 }
 
@@ -129,10 +223,14 @@ QImage Picture::raster(QSize pixels) const {
         return source_->photo.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 
     static QCache<QString, QImage> recent(CACHE_BYTES);
-    const QString key = u"%1 %2x%3"_s.arg(source_->name).arg(pixels.width()).arg(pixels.height());
+    const QString key = rasterKey(source_->name, pixels);
     if (const QImage* cached = recent.object(key))
         return *cached;
-    const QImage image = renderDrawing(source_->svg, pixels);
+    QImage image = takeReadAhead(key);
+    if (image.isNull())
+        image = readRendered(pixels, renderedBands(source_->name, pixels));
+    if (image.isNull())
+        image = renderDrawing(source_->svg, pixels);
     recent.insert(key, std::make_unique<QImage>(image).release(), image.sizeInBytes());
     return image;
 }

@@ -26,6 +26,9 @@ public:
 
     /// The drawing under a path that is put together at run time: "cards/17". Null when there is none.
     static Picture named(const QString& path);
+    /// Starts reading, on other threads, the drawings that the build rendered at exactly `pixels`: those are the
+    /// backgrounds of a window of that size. A later `raster` at that size waits for it rather than starting anew.
+    static void readAhead(QSize pixels);
 
     bool isNull() const { return !source_; }
     /// The drawing's path; empty for a photo.
