@@ -139,6 +139,7 @@ QImage readRendered(QSize pixels, std::vector<QByteArray> bands) {
         QImage band(rows, pixels.width(), height, image.bytesPerLine(), QImage::Format_RGB32);
         QBuffer file(&bands[index]);
         QImageReader reader(&file, "PNG");
+        reader.setAutoDetectImageFormat(false); // Else every plugin of Qt's is loaded to be asked.
         // Of that size and format, the reader writes into the rows that it is given.
         isRead[index] = reader.size() == band.size() && reader.imageFormat() == band.format() && reader.read(&band) &&
                         band.constBits() == rows;
