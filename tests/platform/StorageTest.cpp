@@ -95,9 +95,12 @@ TEST_F(StorageFolder, TheKeyLivesInTheKeychainWhenThereIsOne) {
     EXPECT_EQ(FileStorage(folder).readSecret("pass"), std::nullopt);
 }
 
-TEST_F(StorageFolder, TheKeyFallsBackToAFileAndStaysThere) {
+TEST_F(StorageFolder, TheKeyFallsBackToAFileWithTheFirstSecretAndStaysThere) {
     SystemKeychain absent(u"test.zelk"_s);
-    FileStorage(folder, &absent).writeSecret("pass", "hunter2");
+    FileStorage storage(folder, &absent);
+    EXPECT_EQ(storage.readSecret("pass"), std::nullopt);
+    EXPECT_TRUE(files("*.key").isEmpty()) << "nothing is sealed under it yet";
+    storage.writeSecret("pass", "hunter2");
     FakeKeychain installedLater;
     EXPECT_EQ(FileStorage(folder, &installedLater).readSecret("pass"), "hunter2");
 }

@@ -48,6 +48,7 @@ std::optional<QByteArray> FileStorage::readSecret(const QString& key) const {
 }
 
 bool FileStorage::writeSecret(const QString& key, const QByteArray& value) {
+    keepKeyInFile();
     // Sealed under its own key's name, so that one secret's file cannot pass for another's.
     const auto sealed = Cipher::seal(key_, key.toUtf8(), value);
     return sealed && writeFile(pathOf(key, SECRET), *sealed);
@@ -57,10 +58,9 @@ void FileStorage::removeSecret(const QString& key) {
     QFile::remove(pathOf(key, SECRET));
 }
 
-QByteArray FileStorage::obtainKey(Keychain* keychain) const {
+QByteArray FileStorage::obtainKey(Keychain* keychain) {
     // An install that has fallen back to the file stays with it: its secrets are sealed under that key.
-    const QString keyFile = folder_ + u"/store.key"_s;
-    if (QByteArray key = readFile(keyFile); key.size() == Cipher::SEAL_KEY_BYTES)
+    if (QByteArray key = readFile(keyFile()); key.size() == Cipher::SEAL_KEY_BYTES)
         return key;
 
     const QString entry = QDir(folder_).absolutePath();
@@ -69,9 +69,22 @@ QByteArray FileStorage::obtainKey(Keychain* keychain) const {
         return *kept;
 
     QByteArray key = Cipher::randomBytes(Cipher::SEAL_KEY_BYTES);
-    if (!(kept && keychain->write(entry, key)) && !writeFile(keyFile, key))
-        qWarning("The key of the encrypted store cannot be kept: settings will last for this run only.");
+    isKeyForFile_ = !(kept && keychain->write(entry, key));
     return key;
+}
+
+void FileStorage::keepKeyInFile() {
+    if (!std::exchange(isKeyForFile_, false))
+        return;
+    // Another run of the client on this folder may have kept its own meanwhile, which its secrets are sealed under.
+    if (QByteArray kept = readFile(keyFile()); kept.size() == Cipher::SEAL_KEY_BYTES)
+        key_ = kept;
+    else if (!writeFile(keyFile(), key_))
+        qWarning("The key of the encrypted store cannot be kept: settings will last for this run only.");
+}
+
+QString FileStorage::keyFile() const {
+    return folder_ + u"/store.key"_s;
 }
 
 QString FileStorage::pathOf(const QString& name, QStringView suffix) const {

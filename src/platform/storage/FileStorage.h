@@ -10,7 +10,7 @@ class Keychain;
 class FileStorage : public Storage {
 public:
     /// The key of the encrypted store is made at the first start. It lives in `keychain`, or in a file of the folder
-    /// when there is none or it does not answer.
+    /// when there is none or it does not answer: that file is written with the first secret.
     explicit FileStorage(QString folder, Keychain* keychain = nullptr);
 
     QJsonObject readRecord(const QString& name) const override;
@@ -21,11 +21,15 @@ public:
     void removeSecret(const QString& key) override;
 
 private:
-    QByteArray obtainKey(Keychain* keychain) const;
+    QByteArray obtainKey(Keychain* keychain);
+    void keepKeyInFile();
+    QString keyFile() const;
     QString pathOf(const QString& name, QStringView suffix) const;
 
     QString folder_;
     QByteArray key_;
+    /// Whether the key waits for its file, which a start that seals nothing need not wait for the disk to write.
+    bool isKeyForFile_ = false;
 };
 
 } // namespace zelk
