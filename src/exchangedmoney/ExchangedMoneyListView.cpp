@@ -244,7 +244,8 @@ void ExchangedMoneyListMediator::display(Request kind, std::vector<ExchangedMone
             // Fewer than a page lie ahead: the newest page is shown instead.
             listHistory_.clear();
             view()->showRows({});
-            request(Request::FirstPage, ExchangedMoneyApiData::toDate(app, uid(), ExchangedMoneyApiData::now(), false, false), false);
+            request(Request::FirstPage,
+                    ExchangedMoneyApiData::toDate(app, uid(), ExchangedMoneyApiData::now(), false, false), false);
             return;
         }
         if (isFull)

@@ -44,7 +44,8 @@ void ToastStack::show(const std::optional<QString>& text) {
     while (!toasts_.empty() && toasts_.front()->y() < area.y())
         removeOldest();
     toasts_.emplace_back(toast);
-    Tween::to(this, toast, Timeout::MSG_DURATION, {.alpha = 0.4, .delay = Timeout::MSG_DURATION, .onComplete = [this] { removeOldest(); }});
+    Tween::to(this, toast, Timeout::MSG_DURATION,
+              {.alpha = 0.4, .delay = Timeout::MSG_DURATION, .onComplete = [this] { removeOldest(); }});
 }
 
 void ToastStack::removeOldest() {
