@@ -8,11 +8,14 @@ namespace zelk {
 
 void MainMediator::preRegister() {
     view()->init();
+    view()->stage()->setCanvasSize({Consts::GAME_WIDTH, Consts::GAME_HEIGHT});
+    // The splash is what the player sees first: it is shown before the rest of the shell is built.
+    view()->splash.layOutAhead();
+    view()->stage()->frameDue.dispatch();
     QZMediator::preRegister();
 }
 
 void MainMediator::onRegister() {
-    view()->stage()->setCanvasSize({Consts::GAME_WIDTH, Consts::GAME_HEIGHT});
     view()->txtTime->setVisible(false);
     view()->myView->setScale(1.2);
     wiring::startShellJobs(jobs_.emplace(injector()));

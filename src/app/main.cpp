@@ -33,11 +33,14 @@ int play(int argc, char** argv, const Settings& settings, std::optional<QSize> w
     Picture::readAhead(size * desktop.devicePixelRatio());
     const LiveScheduler scheduler;
     const AppDescriptor descriptor{u"vn.brontel.zelk"_s, u"Zelk"_s, QString::fromUtf8(ZELK_VERSION)};
+    Window window(descriptor.name, size, ImgResource::APP_ICON);
+    window.show();
     const auto services = makeDesktopPlatform({.descriptor = descriptor, .manufacturer = settings.manufacturer});
 
-    Window window(descriptor.name, size, ImgResource::APP_ICON);
+    // By now the window system has put the window on the screen: the application can show its splash in it as soon as
+    // that is made, ahead of the rest (MainMediator). Until then the window shows nothing.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     const Application application(window.stage(), settings);
-    window.show();
     return QApplication::exec();
 }
 

@@ -83,6 +83,11 @@ void ChildSlot::layOutAll(Sprite* view) {
     }
 }
 
+void ChildSlot::layOutAhead() {
+    if (!object_)
+        adopt(create());
+}
+
 void ChildSlot::adopt(Ref<DisplayObject> child) {
     const int index = indexAmongDeclared();
     object_ = std::move(child);

@@ -34,6 +34,8 @@ public:
 
     /// Makes the view's missing children, stacks all that it declares above the others, and applies their layouts.
     static void layOutAll(Sprite* view);
+    /// Makes this child, if it is missing, and lays it out ahead of its view's others.
+    void layOutAhead();
 
 protected:
     ChildSlot(Sprite* view, ChildLayout layout);

@@ -33,6 +33,7 @@ Stage::Stage(QSize windowPixels) : windowSize_(windowPixels), input_(std::make_u
 
 Stage::~Stage() {
     frameWanted.removeAll();
+    frameDue.removeAll();
     removeChildren();
 }
 

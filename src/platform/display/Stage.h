@@ -34,6 +34,8 @@ public:
 
     /// Dispatched at the first change after a frame.
     Signal<> frameWanted;
+    /// Asks the window to show what there is at once, ahead of the work that is still to come in this event.
+    Signal<> frameDue;
     /// The pixels that have changed since the last call, as a few rectangles that do not touch.
     std::vector<QRect> takeDamage();
     /// Paints `area` of the window into `target`, which has the window's size. Call `takeDamage` first.

@@ -21,6 +21,7 @@ public:
         resize(size);
         setMinimumSize(size / 3);
         stage_->frameWanted.add(this, [this] { requestUpdate(); });
+        stage_->frameDue.add(this, [this] { paintFrame(false); });
         stage_->addEventListener(FocusEvent::FOCUS_IN, this, &Surface::onInputChanged);
         stage_->addEventListener(FocusEvent::FOCUS_OUT, this, &Surface::onInputChanged);
     }
@@ -153,7 +154,8 @@ private:
     }
 
     void paintFrame(bool wasExposed) {
-        if (!isExposed())
+        // Until there is something to show, the window stays as the window system left it.
+        if (!isExposed() || stage_->numChildren() == 0)
             return;
         const double ratio = devicePixelRatio();
         const QRect whole(QPoint(), size());
