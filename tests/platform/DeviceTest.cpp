@@ -45,9 +45,12 @@ TEST(Device, SavesAndPicksPicturesThroughDialogsThatDoNotBlock) {
     choose(folder.filePath("shot.jpg"));
     EXPECT_EQ(saved, DialogOutcome::Completed);
 
+    QFile notes(folder.filePath("notes.txt"));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly) && notes.write("not a picture") > 0);
+    notes.close();
     const std::tuple<QString, DialogOutcome, int> picks[] = {
         {folder.filePath("shot.jpg"), DialogOutcome::Completed, 40},
-        {folder.filePath("storage/store.key"), DialogOutcome::Failed, 0},
+        {notes.fileName(), DialogOutcome::Failed, 0},
         {{}, DialogOutcome::Cancelled, 0}};
     for (const auto& [path, outcome, width] : picks) {
         std::optional<PickedPicture> picked;
