@@ -25,6 +25,25 @@ TEST(Shell, TheCanvasTakesTheShapeOfTheWindow) {
     }
 }
 
+// The window paints the stage when it is asked to: that first frame holds the splash, on the window's canvas.
+TEST(Shell, TheSplashIsShownBeforeTheRestOfTheShellIsMade) {
+    App app({.window = {1600, 800}, .start = false});
+    Scope scope;
+    int frames = 0;
+    app.stage().frameDue.add(&scope, [&] {
+        ++frames;
+        const auto* root = dynamic_cast<Main*>(app.stage().getChildAt(0));
+        ASSERT_TRUE(root && root->splash && root->splash->isShowing());
+        EXPECT_EQ(root->loginView.get(), nullptr) << "the login form comes after the first frame";
+        const QSizeF canvas(app.stage().stageWidth(), app.stage().stageHeight());
+        EXPECT_EQ(canvas, QSizeF(1240, 620));
+        EXPECT_TRUE(root->splash->bgLoading->bounds().adjusted(-0.01, -0.01, 0.01, 0.01).contains({QPointF(), canvas}));
+    });
+    app.start();
+    EXPECT_EQ(frames, 1);
+    EXPECT_NE(app.root()->loginView.get(), nullptr);
+}
+
 TEST(Shell, AHiddenButtonLeavesNoGapInTheTopRow) {
     const App app;
     Main& root = *app.root();
