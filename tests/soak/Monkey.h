@@ -3,14 +3,20 @@
 #include "platform/Random.h"
 #include "support/Journey.h"
 
+namespace zelk::sandbox {
+class Table;
+}
+
 #include <set>
 #include <typeindex>
 
 namespace zelk::soak {
 
 /// Plays the client without sense: taps, drags, types and presses keys at random. It likes the controls that it has not
-/// tapped yet, which takes it deeper than chance. It also signs in, sits down, deals and takes its seat in a tournament
-/// now and then, because chance alone would seldom get it there.
+/// tapped yet, which takes it deeper than chance. It also signs in, sits down, deals, takes its seat in a tournament,
+/// lifts a meld, and closes and opens the client now and then, because chance alone would seldom get it there. Between
+/// its moves the world changes as it can for a player: the way of paying, the tournament's level, the player's merit
+/// and office, and what the photo gallery hands back.
 class Monkey {
 public:
     Monkey(Journey& app, Random& random) : app_(app), random_(random) {}
@@ -33,7 +39,11 @@ private:
     void pause();
     void moveOn();
     void sitOrDeal();
-    void openADoor();
+    void dealAHandOfMelds(sandbox::Table& table);
+    void layDownAMeld();
+    void changeTheWorld();
+    void holdATournament();
+    void startAgain();
     void look();
     void noteTheViews();
 
@@ -46,6 +56,8 @@ private:
     Random& random_;
     std::set<std::type_index> seen_;
     std::set<QString> tapped_;
+    /// The cards of the last hand that it was dealt with melds in it, which it lifts to lay them down.
+    std::vector<int> melds_;
 };
 
 /// One of the items, by chance.
