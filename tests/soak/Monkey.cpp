@@ -180,7 +180,7 @@ void Monkey::sitOrDeal() {
         settings.mode = static_cast<sandbox::TableSettings::Mode>(random_.between(0, 2));
         table->configure(settings);
         app_.sandbox.accounts.setCoins(app_.player, PURSE);
-        if (random_.chance(0.5))
+        if (random_.chance(0.7))
             dealAHandOfMelds(*table);
         table->dealer().deal();
     } else if (!app_.scene().inBoard() && random_.chance(0.3)) {
