@@ -221,8 +221,9 @@ void Monkey::layDownAMeld() {
 /// paying, more merit (which lets coins be given), a moderator's office, a picture from the gallery, or another level
 /// of the tournament.
 void Monkey::changeTheWorld() {
-    switch (random_.between(0, 5)) {
+    switch (random_.between(0, 6)) {
     case 0: app_.sandbox.feature<sandbox::Invitations>().inviteFromBot(app_.player, random_.between(0, 2)); break;
+    case 6: beAskedToPlay(); break;
     case 1: app_.sandbox.options.payMode = random_.between(1, 5); break;
     case 2: app_.player.vipScore = anyOf(random_, std::array{0, 150, 250, 2'000, 40'000}); break;
     case 3: app_.player.isModerator = random_.chance(0.3); break;
@@ -238,6 +239,18 @@ void Monkey::holdATournament() {
                                                            .openTime = now - random_.between(-30, 200),
                                                            .closeTime = now + 6 * 3600,
                                                            .finalStage = random_.between(2, 5)});
+}
+
+/// At a table where a seat is asked for, a stranger comes to watch and asks for one.
+void Monkey::beAskedToPlay() {
+    const sandbox::Table* table = app_.sandbox.tables.of(app_.player);
+    if (!table || table->settings().mode == sandbox::TableSettings::Mode::Open)
+        return;
+    if (!stranger_)
+        stranger_.emplace(app_.sandbox, sandbox::NewAccount{.name = u"Người lạ"_s, .coins = PURSE});
+    stranger_->leave();
+    stranger_->join(table->place());
+    stranger_->request(u"rp"_s);
 }
 
 /// As a player who closes the client and opens it again.

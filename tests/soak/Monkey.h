@@ -1,14 +1,15 @@
 #pragma once
 
 #include "platform/Random.h"
+#include "sandbox/ScriptedUser.h"
 #include "support/Journey.h"
+
+#include <set>
+#include <typeindex>
 
 namespace zelk::sandbox {
 class Table;
 }
-
-#include <set>
-#include <typeindex>
 
 namespace zelk::soak {
 
@@ -43,6 +44,7 @@ private:
     void layDownAMeld();
     void changeTheWorld();
     void holdATournament();
+    void beAskedToPlay();
     void startAgain();
     void look();
     void noteTheViews();
@@ -58,6 +60,8 @@ private:
     std::set<QString> tapped_;
     /// The cards of the last hand that it was dealt with melds in it, which it lifts to lay them down.
     std::vector<int> melds_;
+    /// Someone who watches the player's table and asks to play at it.
+    std::optional<sandbox::ScriptedUser> stranger_;
 };
 
 /// One of the items, by chance.
