@@ -2,6 +2,7 @@
 
 #include "app/wiring/Wiring.h"
 #include "board/card/CardView.h"
+#include "board/view/HaGuiView.h"
 #include "board/view/MyCardsView.h"
 #include "board/view/OnBoardActionsView.h"
 #include "board/wiring/Wiring.h"
@@ -24,10 +25,10 @@ namespace {
 constexpr sandbox::Coins PURSE = 50'000'000;
 
 const QString TEXTS[] = {
-    u"1"_s,        u"1002"_s,           u"1234"_s,          u"99999999999999999999"_s,
-    u"-5"_s,       u"chào bạn :) :D"_s, u"a:b"_s,           u"Lan"_s,
-    u"<b>&amp;"_s, u"../%00?#"_s,       u"{0} $1 %1"_s,     u"😀😀"_s,
-    u" "_s,        u"mật khẩu 9"_s,     QString(300, u'ữ'),
+    u"1"_s,        u"1002"_s,           u"1234"_s,      u"99999999999999999999"_s,
+    u"-5"_s,       u"chào bạn :) :D"_s, u"a:b"_s,       u"Lan"_s,
+    u"<b>&amp;"_s, u"../%00?#"_s,       u"{0} $1 %1"_s, u"😀😀"_s,
+    u" "_s,        u"mật khẩu 9"_s,     u"anh"_s,       QString(300, u'ữ'),
 };
 
 /// The classes of views that have a mediator, in the lobby or at a table.
@@ -63,6 +64,10 @@ constexpr Qt::Key KEYS[] = {Qt::Key_Back, Qt::Key_Back,      Qt::Key_Escape, Qt:
                             Qt::Key_Tab,  Qt::Key_Backspace, Qt::Key_Left,   Qt::Key_End};
 
 } // namespace
+
+Monkey::Monkey(Journey& app, Random& random) : app_(app), random_(random) {
+    app_.sandbox.tables.dealing.add(this, &Monkey::onDealing);
+}
 
 void Monkey::act() {
     static constexpr std::pair<int, void (Monkey::*)()> HABITS[] = {
@@ -180,8 +185,6 @@ void Monkey::sitOrDeal() {
         settings.mode = static_cast<sandbox::TableSettings::Mode>(random_.between(0, 2));
         table->configure(settings);
         app_.sandbox.accounts.setCoins(app_.player, PURSE);
-        if (random_.chance(0.7))
-            dealAHandOfMelds(*table);
         table->dealer().deal();
     } else if (!app_.scene().inBoard() && random_.chance(0.3)) {
         app_.sandbox.accounts.setCoins(app_.player, PURSE);
@@ -189,12 +192,12 @@ void Monkey::sitOrDeal() {
     }
 }
 
-/// Stacks the deck of the next deal so that the player holds melds, and remembers them to lift them later.
-void Monkey::dealAHandOfMelds(sandbox::Table& table) {
+/// Most deals at its table give the player a hand of melds, which it remembers so as to lift them later.
+void Monkey::onDealing(sandbox::Table& table) {
     const std::vector<sandbox::Peer*> players = table.players();
     const auto me =
         std::ranges::find(players, app_.player.uid, [](const sandbox::Peer* peer) { return peer->account.uid; });
-    if (me == players.end())
+    if (me == players.end() || !random_.chance(0.7))
         return;
     melds_ = test::values(anyOf(random_, HANDS_OF_MELDS));
     sandbox::StackedDeck deck;
@@ -203,10 +206,13 @@ void Monkey::dealAHandOfMelds(sandbox::Table& table) {
     app_.sandbox.tables.stackDeck(std::move(deck));
 }
 
-/// Lifts the cards of its melds that it holds, as a player taps them, and asks to lay them down.
+/// Lifts the cards of its melds that it holds, as a player taps them, and asks to lay them down. Where the table
+/// proposes a lay-down of its own, it closes the proposal first, to choose by hand.
 void Monkey::layDownAMeld() {
     if (!app_.sees<OnBoardActionsView>() || !app_.sees<MyCardsView>())
         return;
+    if (app_.sees<HaGuiView>() && app_.reach(app_.find<HaGuiView>()->btnClose))
+        app_.tap(app_.find<HaGuiView>()->btnClose);
     OnBoardActionsView* bar = app_.find<OnBoardActionsView>();
     if (!app_.reach(bar->btnHa))
         return;

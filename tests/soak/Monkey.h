@@ -18,9 +18,9 @@ namespace zelk::soak {
 /// lifts a meld, and closes and opens the client now and then, because chance alone would seldom get it there. Between
 /// its moves the world changes as it can for a player: the way of paying, the tournament's level, the player's merit
 /// and office, and what the photo gallery hands back.
-class Monkey {
+class Monkey : public Scope {
 public:
-    Monkey(Journey& app, Random& random) : app_(app), random_(random) {}
+    Monkey(Journey& app, Random& random);
 
     void act();
     /// Puts the servers right, signs in afresh, and plays a game to its end. It is an error when that cannot be done.
@@ -40,7 +40,7 @@ private:
     void pause();
     void moveOn();
     void sitOrDeal();
-    void dealAHandOfMelds(sandbox::Table& table);
+    void onDealing(sandbox::Table& table);
     void layDownAMeld();
     void changeTheWorld();
     void holdATournament();
