@@ -285,8 +285,8 @@ void MemoryBroker::drop(Socket& socket, bool tellsTheClient) {
         return;
     if (socket.isClean)
         sessions_.erase(socket.clientId);
-    if (socket.will)
-        route(*std::exchange(socket.will, std::nullopt), socket.willRetains);
+    if (const std::optional<Publication> will = std::exchange(socket.will, std::nullopt))
+        route(*will, socket.willRetains);
 }
 
 MemoryBroker::Socket* MemoryBroker::socketOf(const QString& clientId) const {

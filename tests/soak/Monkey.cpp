@@ -223,28 +223,35 @@ void Monkey::layDownAMeld() {
         app_.tap(bar->btnHa);
 }
 
-/// What the servers and the device may offer a player from one visit to the next: an invitation, another way of
-/// paying, more merit (which lets coins be given), a moderator's office, a picture from the gallery, or another level
-/// of the tournament.
+/// What the servers, the device and other people may offer a player from one visit to the next: an invitation, another
+/// way of paying, more merit (which lets coins be given), a moderator's office, a picture from the gallery, a stranger
+/// who asks to play, a companion who leaves the table, or another level of the tournament.
 void Monkey::changeTheWorld() {
-    switch (random_.between(0, 6)) {
+    switch (random_.between(0, 7)) {
     case 0: app_.sandbox.feature<sandbox::Invitations>().inviteFromBot(app_.player, random_.between(0, 2)); break;
-    case 6: beAskedToPlay(); break;
     case 1: app_.sandbox.options.payMode = random_.between(1, 5); break;
     case 2: app_.player.vipScore = anyOf(random_, std::array{0, 150, 250, 2'000, 40'000}); break;
     case 3: app_.player.isModerator = random_.chance(0.3); break;
     case 4: app_.platform.device.pick = anyPicture(random_); break;
+    case 5: beAskedToPlay(); break;
+    case 6: loseACompanion(); break;
     default: holdATournament();
     }
 }
 
-/// The tournament of the day at any level, its final at any stage, and its seating window open or about to open.
+/// The tournament of the day at any level, its final at any stage, and its seating window open or about to open. The
+/// stranger often takes part, so that there are tables of the tournament to watch and to list.
 void Monkey::holdATournament() {
+    auto& tournaments = app_.sandbox.feature<sandbox::Tournaments>();
     const qint64 now = scheduler().epochMillis() / 1000;
-    app_.sandbox.feature<sandbox::Tournaments>().schedule({.kind = random_.between(0, 2),
-                                                           .openTime = now - random_.between(-30, 200),
-                                                           .closeTime = now + 6 * 3600,
-                                                           .finalStage = random_.between(2, 5)});
+    tournaments.schedule({.kind = random_.between(0, 2),
+                          .openTime = now - random_.between(-30, 200),
+                          .closeTime = now + 6 * 3600,
+                          .finalStage = random_.between(2, 5)});
+    if (random_.chance(0.5)) {
+        stranger().leave();
+        stranger().request(u"t"_s, {{u"z"_s, Byte(tournaments.zone())}});
+    }
 }
 
 /// At a table where a seat is asked for, a stranger comes to watch and asks for one.
@@ -252,11 +259,25 @@ void Monkey::beAskedToPlay() {
     const sandbox::Table* table = app_.sandbox.tables.of(app_.player);
     if (!table || table->settings().mode == sandbox::TableSettings::Mode::Open)
         return;
+    stranger().leave();
+    stranger().join(table->place());
+    stranger().request(u"rp"_s);
+}
+
+/// Between two games, one of the bots at the player's table goes away.
+void Monkey::loseACompanion() {
+    const sandbox::Table* table = app_.sandbox.tables.of(app_.player);
+    if (!table || table->dealer().isBusy())
+        return;
+    for (sandbox::Peer* peer : table->players())
+        if (peer->account.isBot)
+            return app_.sandbox.game.leaveRoom(*peer);
+}
+
+sandbox::ScriptedUser& Monkey::stranger() {
     if (!stranger_)
         stranger_.emplace(app_.sandbox, sandbox::NewAccount{.name = u"Người lạ"_s, .coins = PURSE});
-    stranger_->leave();
-    stranger_->join(table->place());
-    stranger_->request(u"rp"_s);
+    return *stranger_;
 }
 
 /// As a player who closes the client and opens it again.

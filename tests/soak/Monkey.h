@@ -45,6 +45,8 @@ private:
     void changeTheWorld();
     void holdATournament();
     void beAskedToPlay();
+    void loseACompanion();
+    sandbox::ScriptedUser& stranger();
     void startAgain();
     void look();
     void noteTheViews();
@@ -60,7 +62,7 @@ private:
     std::set<QString> tapped_;
     /// The cards of the last hand that it was dealt with melds in it, which it lifts to lay them down.
     std::vector<int> melds_;
-    /// Someone who watches the player's table and asks to play at it.
+    /// Someone who watches the player's table and asks to play at it, or plays in the tournament.
     std::optional<sandbox::ScriptedUser> stranger_;
 };
 
