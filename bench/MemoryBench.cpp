@@ -5,8 +5,10 @@
 #include <QFile>
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <cstdlib>
 #include <iostream>
 #include <malloc.h>
+#include <unistd.h>
 
 // Game after game at one table of four, painted as a window would paint it, to see whether the client keeps what it
 // no longer needs.
@@ -47,6 +49,12 @@ struct Readings {
     }
 };
 
+/// `ZELK_MEMORY_SNAPSHOT=N` ends the process right after game N, before anything is torn down, so that a heap
+/// profiler reports as "leaked" what was live at that point; two such runs, diffed, show what the games pile up.
+int snapshotGame() {
+    return qEnvironmentVariableIntValue("ZELK_MEMORY_SNAPSHOT");
+}
+
 double median(std::vector<double> values) {
     std::ranges::sort(values);
     return values.at(values.size() / 2);
@@ -74,7 +82,9 @@ void playGames(benchmark::State& state) {
     constexpr Millis THINKING_TIME = 1s;
     for ([[maybe_unused]] auto run : state) {
         TableJourney app({.window = {1920, 1080}, .guests = 0, .bots = 3, .seed = 7});
-        app.sandbox.options.recordRequests = false; // What the sandbox would keep for tests is not the client's.
+        // What the sandbox and the audio double keep for tests is not the client's.
+        app.sandbox.options.recordRequests = false;
+        app.platform.audio.keepsPlayed = false;
         const Painter painter(app.stage());
         Readings early;
         Readings late;
@@ -101,6 +111,10 @@ void playGames(benchmark::State& state) {
             app.waitUntil([&] { return app.sees<TimeCounterView>(); });
             app.tap(app.find<SumUpView>()->btnClose);
             app.wait(THINKING_TIME);
+            if (game == snapshotGame()) {
+                std::cout.flush();
+                _exit(EXIT_SUCCESS);
+            }
             if (game > FIRST_COUNTED - READINGS && game <= FIRST_COUNTED)
                 early.take();
             else if (game > GAMES - READINGS)

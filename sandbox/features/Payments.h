@@ -50,8 +50,6 @@ public:
     /// What each product credits the account, with every promotion.
     QJsonArray storeCoins(const Account& account) const;
     QJsonArray cardCoins(const Account& account) const;
-    /// The purchase tokens credited so far.
-    const std::set<QString>& creditedTokens() const { return tokens_; }
 
 private:
     struct GiftCode {
@@ -80,6 +78,7 @@ private:
     std::vector<ScratchCard> cards_;
     std::vector<TopUp> topUps_;
     std::map<QString, GiftCode> giftCodes_;
+    /// The purchase tokens credited so far.
     std::set<QString> tokens_;
 };
 

@@ -49,8 +49,6 @@ public:
     const std::vector<Seat>& seats() const { return seats_; }
     /// The account's player index in the running game.
     std::optional<int> indexOf(const Account& account) const;
-    /// Counts from 1 since the table was last empty.
-    int gameNumber() const { return gameNumber_; }
     /// Names the game in summaries and in the ledger.
     QString logId() const;
     /// Every move that was refused at this table, oldest first.
@@ -87,6 +85,7 @@ private:
     Settlement settlement_;
     const Account* lastWinner_ = nullptr;
     int gamesDealt_ = 0;
+    /// Counts from 1 since the table was last empty.
     int gameNumber_ = 0;
     Coins kittyAtDeal_ = 0;
     Millis turnStart_ = 0ms;

@@ -78,8 +78,18 @@ void McChat::renderMessageItem(const ChatLine& line) {
     auto* item = lines_->addNew<ChatItem>(line, sp->width() - 25);
     item->setY(linesHeight_);
     linesHeight_ += item->height();
+    if (lines_->numChildren() > MAX_LINES)
+        dropOldestLine();
     sp->update();
     sp->setVerticalScrollPosition(sp->maxVerticalScrollPosition());
+}
+
+void McChat::dropOldestLine() {
+    lines_->removeChildAt(0);
+    const double shift = lines_->getChildAt(0)->y();
+    for (DisplayObject* line : lines_->children())
+        line->setY(line->y() - shift);
+    linesHeight_ -= shift;
 }
 
 void McChat::enableInput(bool enable) {

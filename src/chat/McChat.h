@@ -4,15 +4,20 @@
 #include "chat/Emoticons.h"
 #include "components/NativeText.h"
 #include "components/ScrollPanes.h"
+#include "framework/QZUtils.h"
 #include "platform/events/Callback.h"
 
 namespace zelk {
 
-/// The chat box: a list of lines over an input, with the emoticon picker. It neither stores, limits nor transmits:
+/// The chat box: a list of lines over an input, with the emoticon picker. It neither stores, throttles nor transmits:
 /// its owner gets what is typed, and hands it the lines to show.
 class McChat : public Sprite {
 public:
     enum class SendButton { None, Captioned, Small };
+
+    /// The lines that the list keeps; older ones scroll away for good, since a player may sit at one table for hundreds
+    /// of games that each add their summary. The private chat stores no more than this: its history and unread lines.
+    static constexpr int MAX_LINES = QZUtils::MAX_CHAT_HISTORY + QZUtils::MaxLineChatOfflineStore;
 
     struct Options {
         double inputTxtSize = 13;
@@ -24,7 +29,7 @@ public:
     /// The list area and the input row are in the box's own space.
     McChat(const QRectF& dispRect, const QRectF& inputRect, const Options& options);
 
-    /// Appends the line and scrolls to it.
+    /// Appends the line and scrolls to it, past `MAX_LINES` dropping the oldest.
     void renderMessageItem(const ChatLine& line);
     void assignFocus() { txtInput->assignFocus(); }
     /// A locked input tells that players at one table may not chat; unlocking empties it.
@@ -46,6 +51,7 @@ private:
     BaseButton* addSendButton(SendButton mode);
     void layOutInputRow(const QRectF& row, const Options& options);
     void closePickerWhenLeft();
+    void dropOldestLine();
     void send();
 
     double inputTxtSize_;

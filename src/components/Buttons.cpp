@@ -22,7 +22,7 @@ Skin stretchable(Skin skin) {
 } // namespace
 
 CustomButton::CustomButton(Art stem, const TextFormat& format)
-    : BaseButton(stretchable(Skin::of(stem))), plain_(skin()), format_(format) {
+    : BaseButton(stretchable(Skin::of(stem))), format_(format) {
     txt->setAutoSize(AutoSize::Left);
     CustomButton::layOut();
 }
@@ -30,15 +30,6 @@ CustomButton::CustomButton(Art stem, const TextFormat& format)
 void CustomButton::setLabel(const QString& label) {
     txt->setText(label);
     layOut();
-}
-
-void CustomButton::setScene(const QString& scene) {
-    Skin skin = plain_;
-    for (Picture* picture : {&skin.up, &skin.disabled}) {
-        if (const Picture variant = Picture::named(picture->name() + scene); !variant.isNull())
-            *picture = variant;
-    }
-    setSkin(skin);
 }
 
 void CustomButton::layOut() {

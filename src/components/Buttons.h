@@ -13,8 +13,6 @@ public:
 
     const QString& label() const { return txt->text(); }
     void setLabel(const QString& label);
-    /// Takes the drawings _up`scene` and _disabled`scene` in place of the plain ones, as far as they exist.
-    void setScene(const QString& scene);
 
     TextField* const txt = addNew<TextField>();
 
@@ -22,7 +20,6 @@ protected:
     void layOut() override;
 
 private:
-    Skin plain_;
     TextFormat format_;
 };
 

@@ -1,6 +1,7 @@
 #include "exchangedmoney/ExchangedMoneyData.h"
 
 #include "platform/Literals.h"
+#include "platform/events/Scheduler.h"
 #include "platform/http/Json.h"
 
 #include <QDateTime>
@@ -79,6 +80,10 @@ std::optional<std::vector<ExchangedMoneyData>> ParseExchangedMoneyData::parse(co
         }
     }
     return rows;
+}
+
+qint64 ExchangedMoneyApiData::now() {
+    return (scheduler().epochMillis() + 500) / 1000;
 }
 
 QJsonObject ExchangedMoneyApiData::toDate(int app, int uid, qint64 toDate, bool prev, bool next) {

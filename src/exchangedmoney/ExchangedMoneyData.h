@@ -41,6 +41,8 @@ public:
     static QJsonObject toDate(int app, int uid, qint64 toDate, bool prev, bool next);
     /// From `fromDate` on, oldest first.
     static QJsonObject fromDate(int app, int uid, qint64 fromDate, bool prev, bool next);
+    /// The present time in whole seconds, as the requests give it.
+    static qint64 now();
 };
 
 } // namespace zelk

@@ -7,7 +7,6 @@
 #include "platform/Platform.h"
 #include "platform/device/Device.h"
 #include "platform/display/Stage.h"
-#include "platform/events/Scheduler.h"
 #include "room/components/LoadingProgress.h"
 #include "room/model/LdrModel.h"
 #include "room/model/MyUserModel.h"
@@ -54,10 +53,6 @@ QString signedDots(const QString& trade) {
         return {};
     const qint64 value = trade.toLongLong();
     return value > 0 ? u"+"_s + QZUtils::insertDots(value) : QZUtils::insertDots(value);
-}
-
-qint64 nowInSeconds() {
-    return (scheduler().epochMillis() + 500) / 1000;
 }
 
 /// The last second of the day, in UTC.
@@ -180,7 +175,7 @@ void ExchangedMoneyListMediator::onRegister() {
     });
     view()->cb->picked.add(this, [this](int filter) {
         app = filter;
-        request(Request::Filter, ExchangedMoneyApiData::toDate(app, uid(), nowInSeconds(), false, false));
+        request(Request::Filter, ExchangedMoneyApiData::toDate(app, uid(), ExchangedMoneyApiData::now(), false, false));
     });
     addClickListener(view()->txt_viewInWeb, [this] {
         view()->setHiddenComboxDown();
@@ -249,7 +244,8 @@ void ExchangedMoneyListMediator::display(Request kind, std::vector<ExchangedMone
             // Fewer than a page lie ahead: the newest page is shown instead.
             listHistory_.clear();
             view()->showRows({});
-            request(Request::FirstPage, ExchangedMoneyApiData::toDate(app, uid(), nowInSeconds(), false, false), false);
+            request(Request::FirstPage,
+                    ExchangedMoneyApiData::toDate(app, uid(), ExchangedMoneyApiData::now(), false, false), false);
             return;
         }
         if (isFull)

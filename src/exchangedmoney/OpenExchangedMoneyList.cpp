@@ -2,7 +2,6 @@
 
 #include "components/Dialog.h"
 #include "exchangedmoney/ExchangedMoneyListView.h"
-#include "platform/events/Scheduler.h"
 #include "room/components/LoadingProgress.h"
 #include "room/model/MyUserModel.h"
 #include "room/services/IApi.h"
@@ -11,12 +10,11 @@ namespace zelk {
 
 void OpenExchangedMoneyListCommand::execute() {
     loading_->show();
-    const qint64 now = (scheduler().epochMillis() + 500) / 1000;
     const auto failed = [this] {
         loading_->hide();
         dialog_->show(u"Không lấy được danh sách lịch sử từ hệ thống"_s);
     };
-    api_->getLichSuList(ExchangedMoneyApiData::toDate(-1, me_->uid.toInt(), now, false, false),
+    api_->getLichSuList(ExchangedMoneyApiData::toDate(-1, me_->uid.toInt(), ExchangedMoneyApiData::now(), false, false),
                         {this,
                          [this, failed](const ApiReply& reply) {
                              std::optional<std::vector<ExchangedMoneyData>> rows =

@@ -1,6 +1,7 @@
 #include "exchangedmoney/TransferViews.h"
 
 #include "components/Dialog.h"
+#include "framework/Consts.h"
 #include "framework/QZMsg.h"
 #include "framework/QZUtils.h"
 #include "platform/events/Scheduler.h"
@@ -54,7 +55,7 @@ TransferOutcome outcomeOf(const ApiReply& reply) {
 
 TransferByIdView::TransferByIdView() : PopupZelk(332, 232, u"Chuyển Bảo"_s) {
     styleField(txtId, 20);
-    txtId->setRestrict(u"0-9"_s);
+    txtId->setRestrict(Consts::Restrict09);
     txtId->setMaxChars(7);
     txtId->setSoftKeyboardType(SoftKeyboard::Number);
     txtId->setReturnKeyLabel(Qt::EnterKeyGo);
@@ -115,7 +116,7 @@ TransferCoinView::TransferCoinView(const QString& recipientId, const QString& re
                                      QZMsg::escape(recipientName), QZMsg::escape(recipientId)));
     for (NativeText* field : {txtAmount.get(), txtPass.get(), txtMsg.get()})
         styleField(field, 20);
-    txtAmount->setRestrict(u"0-9"_s);
+    txtAmount->setRestrict(Consts::Restrict09);
     txtAmount->setMaxChars(6);
     txtAmount->setTextAlign(TextAlign::Right);
     txtAmount->setSoftKeyboardType(SoftKeyboard::Number);

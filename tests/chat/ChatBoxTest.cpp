@@ -53,6 +53,21 @@ TEST_F(ChatBox, ShowsEachKindOfLineAndFollowsTheLatest) {
     EXPECT_FALSE(reach(theirs->bubble));
 }
 
+TEST_F(ChatBox, KeepsOnlyTheLatestLinesWithoutAGap) {
+    constexpr int EXTRA = 30;
+    for (int line = 0; line < McChat::MAX_LINES + EXTRA; ++line)
+        show({u"a:%1"_s.arg(line), line % 2 ? ChatLine::Left : ChatLine::Right});
+
+    const std::vector<ChatItem*> items = findAll<ChatItem>(box);
+    ASSERT_EQ(items.size(), std::size_t{McChat::MAX_LINES});
+    EXPECT_EQ(items.front()->content->field->text(), QString::number(EXTRA));
+    EXPECT_EQ(items.back()->content->field->text(), QString::number(McChat::MAX_LINES + EXTRA - 1));
+    EXPECT_DOUBLE_EQ(items.front()->y(), 0);
+    for (std::size_t index = 1; index < items.size(); ++index)
+        EXPECT_DOUBLE_EQ(items[index]->y(), items[index - 1]->y() + items[index - 1]->height()) << index;
+    EXPECT_TRUE(reach(items.back()->bubble));
+}
+
 TEST_F(ChatBox, SendsWhatIsTypedAndPickedUnlessEmptyTooLongOrLocked) {
     tap(box->btnSend);
     type(box->txtInput, u" chào "_s);

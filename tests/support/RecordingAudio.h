@@ -13,34 +13,36 @@ public:
     struct Playback : SoundChannel, Scope {
         void stop() override {
             cancelAll();
-            isPlaying = false;
+            if (RecordingAudio* audio = std::exchange(audio_, nullptr))
+                std::erase_if(audio->playbacks, [this](const Playback* other) { return other == this; });
         }
         void setVolume(double volume) override { options.volume = volume; }
 
         QString path;
         PlayOptions options;
-        bool isPlaying = true;
+
+    private:
+        friend class RecordingAudio;
+        /// Null once the playback is over.
+        RecordingAudio* audio_ = nullptr;
     };
 
     /// The paths of all that was started, in order.
-    QStringList played() const {
+    const QStringList& played() const { return played_; }
+
+    /// The paths of what can be heard now.
+    QStringList playing() const {
         QStringList paths;
         for (const Playback* playback : playbacks)
             paths.append(playback->path);
         return paths;
     }
 
-    /// The paths of what can be heard now.
-    QStringList playing() const {
-        QStringList paths;
-        for (const Playback* playback : playbacks)
-            if (playback->isPlaying)
-                paths.append(playback->path);
-        return paths;
-    }
-
+    /// What can be heard now, oldest first. As with a real output, a playback is let go when it ends.
     std::vector<Ref<Playback>> playbacks;
     Millis duration = 500ms;
+    /// Off, `played` stays empty: a benchmark that plays for hours keeps only what is playing.
+    bool keepsPlayed = true;
     /// Paths that load although they are no assets, and paths that fail although they are.
     QStringList invented;
     QStringList missing;
@@ -57,15 +59,22 @@ protected:
     Ref<SoundChannel> play(const QString& path, const QByteArray&, const PlayOptions& options) override {
         if (mute.contains(path))
             return nullptr;
+        if (keepsPlayed)
+            played_.append(path);
         Playback* playback = playbacks.emplace_back(make<Playback>());
+        playback->audio_ = this;
         playback->path = path;
         playback->options = options;
         scheduler().after(playback, duration * options.loops, [playback] {
+            const Ref<Playback> ending = playback; // Still heard by the listeners of its end.
             playback->stop();
             playback->ended.dispatch();
         });
         return playback;
     }
+
+private:
+    QStringList played_;
 };
 
 } // namespace zelk

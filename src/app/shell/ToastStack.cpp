@@ -1,6 +1,7 @@
 #include "app/shell/ToastStack.h"
 
 #include "board/model/ViewPos.h"
+#include "framework/Consts.h"
 #include "framework/QZTheme.h"
 #include "room/signals/ShellSignals.h"
 
@@ -8,8 +9,6 @@ namespace zelk {
 namespace {
 
 constexpr size_t MAX_TOASTS = 3;
-constexpr Millis FADE_DELAY = 3s;
-constexpr Millis FADE_TIME = 3s;
 
 } // namespace
 
@@ -45,7 +44,8 @@ void ToastStack::show(const std::optional<QString>& text) {
     while (!toasts_.empty() && toasts_.front()->y() < area.y())
         removeOldest();
     toasts_.emplace_back(toast);
-    Tween::to(this, toast, FADE_TIME, {.alpha = 0.4, .delay = FADE_DELAY, .onComplete = [this] { removeOldest(); }});
+    Tween::to(this, toast, Timeout::MSG_DURATION,
+              {.alpha = 0.4, .delay = Timeout::MSG_DURATION, .onComplete = [this] { removeOldest(); }});
 }
 
 void ToastStack::removeOldest() {

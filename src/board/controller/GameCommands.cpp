@@ -1,5 +1,6 @@
 #include "board/controller/GameCommands.h"
 
+#include "framework/AnalyticLogEvent.h"
 #include "platform/injection/CommandMap.h"
 #include "room/model/SceneModel.h"
 #include "room/model/TourModel.h"
@@ -19,6 +20,7 @@ void SumUpReceivedCommand::execute(const SumUpVO& summary) {
         tour_->tourVO.playing = false;
         tour_->tourVO.lastRound = 0;
     }
+    AnalyticLogEvent::onComplete();
     showSumUpSignal_->dispatch(summary);
     board_->status = BoardStatus::SUMUP;
     boardStatusChangedSignal_->dispatch();

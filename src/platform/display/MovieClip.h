@@ -20,7 +20,6 @@ public:
     int currentFrame() const { return current_; }
     QString currentLabel() const;
     int totalFrames() const { return static_cast<int>(frames_.size()); }
-    bool hasLabel(const QString& label) const { return frameOf(label) != 0; }
     bool isPlaying() const { return playing_; }
 
     void play();

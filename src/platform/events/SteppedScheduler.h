@@ -10,8 +10,6 @@ public:
     Millis now() const override { return now_; }
     qint64 epochMillis() const override { return epochAtStart_ + now_.count(); }
 
-    void setEpochMillis(qint64 epoch) { epochAtStart_ = epoch - now_.count(); }
-
     /// Runs, each at its own time, every timer and frame that falls due within `span`.
     void advance(Millis span) {
         const Millis end = now_ + span;

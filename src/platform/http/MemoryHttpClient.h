@@ -15,7 +15,6 @@ public:
     /// Without a server every request fails.
     explicit MemoryHttpClient(Server server = {}) : server_(std::move(server)) {}
 
-    void setServer(Server server) { server_ = std::move(server); }
     /// How long the requests sent from now on take.
     void setDelay(Millis delay) { delay_ = delay; }
 

@@ -42,11 +42,6 @@ protected:
         return eventDispatcher()->addEventListener(type, this, onEvent, options);
     }
 
-    template <class E>
-    void removeContextListener(EventType<E> type) {
-        eventDispatcher()->removeEventListener(type, this);
-    }
-
 private:
     Inject<Context> context_;
 };

@@ -16,8 +16,6 @@ protected:
     virtual void preRegister() { onRegister(); }
 
     DisplayObject* viewComponent() const { return view_; }
-    /// For code that goes on after a step that may have closed its own view.
-    bool isRemoved() const { return removed_; }
 
     template <class E, class F>
     Connection addViewListener(EventType<E> type, F listener, ListenOptions options = {}) {
@@ -33,7 +31,6 @@ private:
     friend class MediatorMap;
 
     Ref<DisplayObject> view_;
-    bool removed_ = false;
 };
 
 /// Connects one view to the models, signals and services of a context, for as long as the view is on the stage.

@@ -63,7 +63,6 @@ void MediatorMap::removeMediatorByView(const DisplayObject* view) {
     entry->leaving.cancel();
     entries_.erase(entry);
 
-    mediator.removed_ = true;
     mediator.cancelAll();
     mediator.onRemove();
 }

@@ -34,7 +34,6 @@ public:
     /// The object that a tap at `point` would reach: the stage itself when there is no other.
     DisplayObject* objectAt(QPointF point) const;
     QPointF pointerPosition() const { return pointer_; }
-    bool isPointerDown() const { return press_.has_value(); }
     Qt::CursorShape cursor() const;
     /// The present press is being used to scroll or drag, so it ends in neither a click nor a swipe.
     void claimPress();

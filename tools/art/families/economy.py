@@ -21,12 +21,10 @@ from palette import (
     lighter,
 )
 from shapes import (
-    BUTTON_STATES,
     caption,
     face_middle,
     gold_edge,
     in_states,
-    lacquer_panel,
     lettering,
     paper,
     raised,
@@ -181,12 +179,6 @@ def coins_box():
     )
 
 
-def stepper_frame():
-    """The dark window of an amount stepper, between its minus and plus."""
-    width, height = 120, 40
-    return Picture(width, height, lacquer_panel(0, 0, width, height, 10))
-
-
 def wallet_list_bg():
     """The older store popup: a red band with the column heads over a paper list."""
     width, height = 500, 340
@@ -235,6 +227,5 @@ def pictures():
     yield from in_states("btn_chi_tiet", detail_button)
     yield "promotion_box", promotion_box()
     yield "coins_box", coins_box()
-    yield "stepper_frame", stepper_frame()
     yield "wallet_list_bg", wallet_list_bg()
     yield "wallet_row", wallet_row()

@@ -14,7 +14,6 @@ from palette import (
     GREY,
     GREY_DARK,
     INDIGO,
-    INK,
     JADE,
     JADED,
     LACQUER,
@@ -22,12 +21,10 @@ from palette import (
     LACQUER_DEEP,
     LACQUERED,
     WHITE,
-    WOOD,
-    WOOD_LIGHT,
     darker,
 )
 from shapes import captioned_button, fret_corners, glow, in_states, lettering, paper
-from svg import Picture, circle, line, linear, path, place, rect
+from svg import Picture, circle, linear, path, place, rect
 
 DAY_TIERS = 5
 WEEK_TIERS = 4
@@ -52,7 +49,6 @@ def chest(width, lid, body, band, opened=False):
 
 
 def tier_button(kind, index, state):
-    size = 50 + index * 3 if kind == "day" else 54 + index * 3
     live = state == 1
     if state == 0:
         lid, body, band = linear("#B8B2A8", "#8C877E"), linear("#A39D93", "#7A756D"), GREY_DARK

@@ -8,25 +8,18 @@ from palette import (
     CREAM,
     GILT,
     GOLD,
-    GOLD_BRIGHT,
     GOLD_DARK,
     GOLD_LEAF,
     GOLD_LIGHT,
-    INDIGO,
     INK,
-    JADE,
     JADED,
     LACQUER,
     LACQUER_COAT,
-    LACQUER_DARK,
     LACQUERED,
-    LOTUS,
-    PAPER_EDGE,
-    WOODEN,
     darker,
 )
-from shapes import captioned_button, face_middle, fret_corners, glow, in_states, lettering, paper, raised
-from svg import Picture, circle, line, linear, path, place, polygon, rect, text
+from shapes import captioned_button, face_middle, fret_corners, in_states, lettering, paper, raised
+from svg import Picture, circle, line, linear, path, place, rect, text
 
 # Six bands of three levels; each band has its seal's colour.
 LEVEL_BANDS = ("#8C6A4A", "#4E9A4A", "#2B7FB8", "#7B4BB0", "#B3261E", "#E2A332")

@@ -2,7 +2,7 @@
 from functools import partial
 
 from motifs import cloud, lotus, roof, star, trophy
-from palette import GILT, GOLD, GOLD_DARK, GOLD_LIGHT, INDIGO, JADE, JADE_DARK, LACQUER, LACQUER_DARK, WOOD_DEEP
+from palette import GILT, GOLD, GOLD_DARK, GOLD_LIGHT, INDIGO, JADE_DARK, LACQUER, LACQUER_DARK, WOOD_DEEP
 from palette import LACQUERED
 from shapes import captioned_button, in_states, lettering, round_button
 from svg import Picture, circle, group, line, linear, place, radial, rect

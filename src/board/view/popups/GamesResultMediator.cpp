@@ -51,7 +51,7 @@ void GamesResultMediator::onRegister() {
     if (!scene_->inBoard() && !scene_->inRoom())
         show();
     else
-        delayedShow_ = scheduler().after(this, SHOW_DELAY, &GamesResultMediator::show);
+        delayedShow_ = scheduler().after(this, Timeout::SHOW_ROUND_SUMUP, &GamesResultMediator::show);
 }
 
 void GamesResultMediator::onRemove() {

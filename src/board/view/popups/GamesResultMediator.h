@@ -25,10 +25,6 @@ private:
 
 /// Shows the series, and at the end of a tournament's table tells the player how he did, once he has left the table.
 class GamesResultMediator : public PopupMediator<GamesResultView> {
-public:
-    /// How long a result waits for the player to leave the table.
-    static constexpr Millis SHOW_DELAY = 10s;
-
 private:
     void onRegister() override;
     void onRemove() override;

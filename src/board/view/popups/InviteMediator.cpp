@@ -70,11 +70,7 @@ void InviteMediator::invite(int uid) {
 }
 
 void InviteMediator::layOut() {
-    std::vector<PlayerInfoView*> rows;
-    rows.reserve(userViews_.size());
-    for (const auto& entry : userViews_)
-        rows.push_back(entry.second);
-    grid_.layOut(view()->sp, rows);
+    grid_.layOut(view()->sp, userViews_);
 }
 
 } // namespace zelk

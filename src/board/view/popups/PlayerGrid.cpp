@@ -19,6 +19,14 @@ void PlayerGrid::layOut(ScrollPane* pane, const std::vector<PlayerInfoView*>& ro
     pane->update();
 }
 
+void PlayerGrid::layOut(ScrollPane* pane, const std::vector<std::pair<int, Ref<PlayerInfoView>>>& rows) {
+    std::vector<PlayerInfoView*> inOrder;
+    inOrder.reserve(rows.size());
+    for (const auto& [uid, row] : rows)
+        inOrder.push_back(row.get());
+    layOut(pane, inOrder);
+}
+
 Ref<PlayerInfoView> makePlayerRow(int uid, const QString& name, qint64 coins, const Picture& up, const Picture& done,
                                   const Picture& disabled) {
     const Ref<PlayerInfoView> row = make<PlayerInfoView>(up, done, disabled);

@@ -12,6 +12,8 @@ public:
 
     /// Places the rows in this order and gives them to the pane. Rows left out are taken off.
     void layOut(ScrollPane* pane, const std::vector<PlayerInfoView*>& rows);
+    /// The same for rows by user id, in the order in which they came.
+    void layOut(ScrollPane* pane, const std::vector<std::pair<int, Ref<PlayerInfoView>>>& rows);
 
 private:
     double dx_;

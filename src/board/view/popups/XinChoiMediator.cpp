@@ -74,11 +74,7 @@ void XinChoiMediator::accept(PlayerInfoView* row) {
 }
 
 void XinChoiMediator::layOut() {
-    std::vector<PlayerInfoView*> rows;
-    rows.reserve(userViews_.size());
-    for (const auto& entry : userViews_)
-        rows.push_back(entry.second);
-    grid_.layOut(view()->sp, rows);
+    grid_.layOut(view()->sp, userViews_);
 }
 
 } // namespace zelk

@@ -2,6 +2,7 @@
 
 #include "components/Colors.h"
 #include "components/Dialog.h"
+#include "framework/Consts.h"
 #include "framework/QZMsg.h"
 #include "framework/QZUtils.h"
 #include "platform/events/Scheduler.h"
@@ -102,7 +103,7 @@ PayCardView::PayCardView()
 void PayCardView::updateValidation() {
     for (NativeText* field : {txtSeri.get(), txtMathe.get()}) {
         field->setMaxChars(20);
-        field->setRestrict(u"0-9"_s);
+        field->setRestrict(Consts::Restrict09);
         field->setFontSize(18);
         field->setBorderThickness(1);
         field->setBorderColor(0x7A4A1E);

@@ -1,6 +1,7 @@
 #include "room/view/quickjoin/QuickJoinSettingMediator.h"
 
 #include "components/Dialog.h"
+#include "framework/AnalyticLogEvent.h"
 #include "framework/Consts.h"
 #include "framework/QZUtils.h"
 #include "room/model/MyUserModel.h"
@@ -51,6 +52,7 @@ void QuickJoinSettingMediator::apply() {
     if (const int remeld = view()->cbTaiZelk->selectedIndex(); remeld > 0)
         join.hasTaiZelk = remeld - 1;
     close();
+    AnalyticLogEvent::onSearchBoard();
     scene_->quickJoin(join);
 }
 

@@ -35,9 +35,8 @@ RowListRoomView::RowListRoomView(QSizeF size, int range)
 
 void RowListRoomView::showSeated(qint64 players) {
     caption->setText(rangeText_);
-    dotColor_ = colorOfCrowd(players);
     dot_->graphics().clear();
-    dot_->graphics().drawCircle({}, 7, rgba(*dotColor_), stroke(1.5, Colors::CREAM));
+    dot_->graphics().drawCircle({}, 7, rgba(colorOfCrowd(players)), stroke(1.5, Colors::CREAM));
 }
 
 RoomListRoomView::RoomListRoomView(double width, double height, int numberBoard) {

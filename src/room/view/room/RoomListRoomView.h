@@ -14,15 +14,12 @@ public:
     RowListRoomView(QSizeF size, int range);
 
     void showSeated(qint64 players);
-    /// None until the first count.
-    std::optional<Rgb> dotColor() const { return dotColor_; }
 
     FitTextField* const caption = addNew<FitTextField>(TxtFormat::avoBold(17, Colors::CREAM));
 
 private:
     Shape* dot_ = addNew<Shape>();
     QString rangeText_;
-    std::optional<Rgb> dotColor_;
 };
 
 /// The list of a room's ranges of tables.

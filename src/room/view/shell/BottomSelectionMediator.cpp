@@ -1,6 +1,7 @@
 #include "room/view/shell/BottomSelectionMediator.h"
 
 #include "exchangedmoney/GiftcodeView.h"
+#include "framework/AnalyticLogEvent.h"
 #include "framework/Consts.h"
 #include "framework/IQZModal.h"
 #include "room/model/SceneModel.h"
@@ -28,6 +29,7 @@ void BottomSelectionMediator::showZone(int zone) {
 }
 
 void BottomSelectionMediator::playNow() {
+    AnalyticLogEvent::onPlay();
     scene_->quickJoin(QuickJoinVO(Consts::zoneShow()));
 }
 

@@ -1,5 +1,6 @@
 #include "room/view/zones/ZoneMediator.h"
 
+#include "framework/AnalyticLogEvent.h"
 #include "framework/Consts.h"
 #include "framework/QZExtEvent.h"
 #include "room/model/MyUserModel.h"
@@ -31,8 +32,10 @@ void ZoneMediator::showCounts() {
 }
 
 void ZoneMediator::enter(int room) {
-    if (me_->checkJoinZone(view()->zone))
-        scene_->joinRoom(view()->zone, room);
+    if (!me_->checkJoinZone(view()->zone))
+        return;
+    AnalyticLogEvent::onPlay();
+    scene_->joinRoom(view()->zone, room);
 }
 
 void ZoneMediator::onSwipe(const GestureEvent& swipe) {
