@@ -9,12 +9,6 @@
 namespace zelk::sandbox {
 namespace {
 
-// It travels in a text whose fields are parted by colons, so it is written in hexadecimal.
-QString freshPassword() {
-    QRandomGenerator* source = QRandomGenerator::system();
-    return QString::number(source->generate64(), 16) + QString::number(source->generate64(), 16);
-}
-
 QString findProgram(const QString& name) {
     QString path = QStandardPaths::findExecutable(name);
     if (path.isEmpty())
@@ -31,6 +25,12 @@ int freePort() {
 }
 
 } // namespace
+
+// It travels in a text whose fields are parted by colons, so it is written in hexadecimal.
+QString freshPassword() {
+    QRandomGenerator* source = QRandomGenerator::system();
+    return QString::number(source->generate64(), 16) + QString::number(source->generate64(), 16);
+}
 
 Broker::Broker() : password(freshPassword()) {
     // Hashing the file in place keeps the password off a command line.

@@ -7,6 +7,9 @@
 
 namespace zelk::sandbox {
 
+/// A password for a broker of one run.
+QString freshPassword();
+
 /// A Mosquitto of our own on a free port of 127.0.0.1, with one user and a fresh password. It ends with this object.
 class Broker {
 public:

@@ -2,6 +2,7 @@
 
 #include "mqtt/MqttUtil.h"
 #include "sandbox/Broker.h"
+#include "sandbox/MemoryBroker.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/features/Bots.h"
 #include "sandbox/features/SignIn.h"
@@ -28,12 +29,19 @@ Friends::Friends(Sandbox& sandbox) : Feature(sandbox) {
 }
 
 void Friends::serve(const Broker& broker) {
-    sandbox_.feature<SignIn>().configuration[u"mqtt"_s] =
-        QStringList{broker.host, QString::number(broker.port), broker.userName, broker.password}.join(u':');
+    serve(connector_, broker.optionsFor(COMPONENT_ID));
+}
 
-    MqttOptions options = broker.optionsFor(COMPONENT_ID);
+void Friends::serve(MemoryBroker& broker) {
+    serve(broker, broker.optionsFor(COMPONENT_ID));
+}
+
+void Friends::serve(TcpConnector& connector, MqttOptions options) {
+    sandbox_.feature<SignIn>().configuration[u"mqtt"_s] =
+        QStringList{options.host, QString::number(options.port), options.username, options.password}.join(u':');
+
     options.will = false;
-    client_ = make<MQTTClient>(connector_, options);
+    client_ = make<MQTTClient>(connector, options);
     client_->topicEvent.add(this, &Friends::onMessage);
     for (const MQTTEvent::Type accepted : {MQTTEvent::CONNECT, MQTTEvent::RECONNECT}) {
         client_->addEventListener(accepted, this, [this] {

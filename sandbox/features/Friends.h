@@ -9,6 +9,7 @@
 namespace zelk::sandbox {
 
 class Broker;
+class MemoryBroker;
 
 /// Friendships and requests: the friend list and the search on the web, and the component behind the broker that
 /// answers the friend commands. Bots accept every request.
@@ -19,6 +20,8 @@ public:
     /// Connects the component, and names the broker in every login reply from now on. Until then messaging is off.
     /// It needs Qt's event loop.
     void serve(const Broker& broker);
+    /// The same on a broker inside the process, which needs no event loop.
+    void serve(MemoryBroker& broker);
     /// The component hears the commands.
     bool isListening() const { return isListening_; }
 
@@ -41,6 +44,7 @@ private:
 
     HttpResponse list(const WebRequest& request);
     HttpResponse find(const WebRequest& request);
+    void serve(TcpConnector& connector, MqttOptions options);
     void onMessage(const MqttPublishEvent& event);
     void onCommand(int command, const Account& sender, const Account& other);
     void tell(const Account& account, const QByteArray& payload);

@@ -44,6 +44,7 @@ bool Dealer::canDeal() const {
 void Dealer::deal() {
     if (!canDeal())
         return;
+    services_.tables.dealing.dispatch(table_);
     std::vector<Seat> seats;
     for (const Peer* player : table_.players())
         seats.push_back({&player->account, player->user->playerId});

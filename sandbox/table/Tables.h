@@ -27,6 +27,8 @@ public:
 
     /// A person is about to be let in.
     Signal<Table&> approached;
+    /// The table is about to deal, to whoever is seated now: the last moment to stack the deck.
+    Signal<Table&> dealing;
     /// Somebody came, went or changed seats, or the game moved on.
     Signal<Table&> changed;
     /// After the payout, and before the table is reset for the next game.

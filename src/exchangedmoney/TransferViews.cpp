@@ -5,6 +5,7 @@
 #include "framework/QZMsg.h"
 #include "framework/QZUtils.h"
 #include "platform/events/Scheduler.h"
+#include "platform/http/Json.h"
 #include "room/components/LoadingProgress.h"
 #include "room/model/MyUserModel.h"
 #include "room/services/IApi.h"
@@ -36,7 +37,8 @@ TransferOutcome outcomeOf(const ApiReply& reply) {
     const QJsonValue result = reply[u"result"];
     if (!result.isDouble())
         return {FAILED};
-    const qint64 value = static_cast<qint64>(result.toDouble());
+    // A balance beyond 64 bits is no balance: it reads as a refusal.
+    const qint64 value = Json::toLong(result, std::numeric_limits<qint64>::min());
     switch (value) {
     case IApi::SameId: return {FAILED + u"\nBạn không thể tặng Bảo cho chính mình"_s};
     case IApi::WrongPass: return {FAILED + u"\nSai mật khẩu"_s, true};

@@ -37,7 +37,9 @@ public:
     int readByte() { return read<qint8>(); }
     quint16 readShort() { return read<quint16>(); }
     qint32 readInt() { return read<qint32>(); }
-    QString readString() { return QString::fromUtf8(take(readShort())); }
+    QString readString() { return QString::fromUtf8(readBytes()); }
+    /// A 16-bit count and that many bytes.
+    QByteArray readBytes() { return take(readShort()); }
 
     const QByteArray& rest() const { return rest_; }
     bool isOk() const { return ok_; }

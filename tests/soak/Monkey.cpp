@@ -1,10 +1,13 @@
 #include "soak/Monkey.h"
 
 #include "app/wiring/Wiring.h"
+#include "board/card/CardView.h"
+#include "board/view/HaGuiView.h"
+#include "board/view/MyCardsView.h"
+#include "board/view/OnBoardActionsView.h"
 #include "board/wiring/Wiring.h"
 #include "framework/Consts.h"
-#include "framework/IQZModal.h"
-#include "mission/MissionPopup.h"
+#include "platform/events/Scheduler.h"
 #include "platform/injection/MediatorMap.h"
 #include "platform/input/InputRouter.h"
 #include "platform/text/InputField.h"
@@ -12,9 +15,9 @@
 #include "room/services/IConnectionService.h"
 #include "room/signals/AccountSignals.h"
 #include "room/view/account/LoginFormView.h"
-#include "room/view/notice/NoticeBoardView.h"
 #include "sandbox/features/Invitations.h"
 #include "sandbox/features/Tournaments.h"
+#include "support/CardText.h"
 
 namespace zelk::soak {
 namespace {
@@ -22,10 +25,10 @@ namespace {
 constexpr sandbox::Coins PURSE = 50'000'000;
 
 const QString TEXTS[] = {
-    u"1"_s,        u"1002"_s,           u"1234"_s,          u"99999999999999999999"_s,
-    u"-5"_s,       u"chào bạn :) :D"_s, u"a:b"_s,           u"Lan"_s,
-    u"<b>&amp;"_s, u"../%00?#"_s,       u"{0} $1 %1"_s,     u"😀😀"_s,
-    u" "_s,        u"mật khẩu 9"_s,     QString(300, u'ữ'),
+    u"1"_s,        u"1002"_s,           u"1234"_s,      u"99999999999999999999"_s,
+    u"-5"_s,       u"chào bạn :) :D"_s, u"a:b"_s,       u"Lan"_s,
+    u"<b>&amp;"_s, u"../%00?#"_s,       u"{0} $1 %1"_s, u"😀😀"_s,
+    u" "_s,        u"mật khẩu 9"_s,     u"anh"_s,       QString(300, u'ữ'),
 };
 
 /// The classes of views that have a mediator, in the lobby or at a table.
@@ -40,17 +43,40 @@ const std::vector<std::type_index>& mediatedViews() {
     return views;
 }
 
+/// Hands whose cards lie in melds. Lifted whole, the first two can be laid down in two ways, which the player chooses.
+constexpr std::string_view HANDS_OF_MELDS[] = {"4s 5s 6s 7s 7c 7d 7h", "10d Jd Qd Kd 10c 10h 10s", "2h 3h 4h 2c 2d"};
+
+/// What the photo gallery may hand back: nothing, a failure, or pictures of sizes that the avatar editor must fit.
+PickedPicture anyPicture(Random& random) {
+    static constexpr QSize SIZES[] = {{1, 1}, {90, 60}, {640, 480}, {12, 900}};
+    switch (random.between(0, 3)) {
+    case 0: return {DialogOutcome::Cancelled};
+    case 1: return {DialogOutcome::Failed};
+    default: {
+        QImage picture(anyOf(random, SIZES), QImage::Format_RGB32);
+        picture.fill(QColor::fromHsv(random.between(0, 359), 160, 200));
+        return {DialogOutcome::Completed, picture};
+    }
+    }
+}
+
 constexpr Qt::Key KEYS[] = {Qt::Key_Back, Qt::Key_Back,      Qt::Key_Escape, Qt::Key_Return, Qt::Key_Return,
                             Qt::Key_Tab,  Qt::Key_Backspace, Qt::Key_Left,   Qt::Key_End};
 
 } // namespace
 
+Monkey::Monkey(Journey& app, Random& random) : app_(app), random_(random) {
+    app_.sandbox.tables.dealing.add(this, &Monkey::onDealing);
+}
+
 void Monkey::act() {
     static constexpr std::pair<int, void (Monkey::*)()> HABITS[] = {
-        {50, &Monkey::tapAControl}, {6, &Monkey::tapAnywhere}, {9, &Monkey::dragSomething}, {2, &Monkey::swipe},
-        {2, &Monkey::turnTheWheel}, {7, &Monkey::type},        {4, &Monkey::pressAKey},     {15, &Monkey::pause},
-        {2, &Monkey::moveOn},       {3, &Monkey::look},
+        {50, &Monkey::tapAControl}, {6, &Monkey::tapAnywhere}, {9, &Monkey::dragSomething},  {2, &Monkey::swipe},
+        {2, &Monkey::turnTheWheel}, {7, &Monkey::type},        {4, &Monkey::pressAKey},      {14, &Monkey::pause},
+        {2, &Monkey::moveOn},       {3, &Monkey::look},        {1, &Monkey::changeTheWorld},
     };
+    if (!melds_.empty() && random_.chance(0.2))
+        layDownAMeld();
     int percent = random_.between(0, 99);
     for (const auto& [share, habit] : HABITS) {
         if ((percent -= share) < 0) {
@@ -144,7 +170,8 @@ void Monkey::moveOn() {
         return;
     }
     if (app_.get<IConnectionService>()->mySelf())
-        (this->*anyOf(random_, std::array{&Monkey::sitOrDeal, &Monkey::sitOrDeal, &Monkey::openADoor}))();
+        (this->*anyOf(random_,
+                      std::array{&Monkey::sitOrDeal, &Monkey::sitOrDeal, &Monkey::sitOrDeal, &Monkey::startAgain}))();
 }
 
 void Monkey::sitOrDeal() {
@@ -165,20 +192,98 @@ void Monkey::sitOrDeal() {
     }
 }
 
-/// What no control of the lobby leads to yet: the missions, the notice board, and an invitation from a stranger.
-void Monkey::openADoor() {
-    if (app_.scene().inBoard())
+/// Most deals at its table give the player a hand of melds, which it remembers so as to lift them later.
+void Monkey::onDealing(sandbox::Table& table) {
+    const std::vector<sandbox::Peer*> players = table.players();
+    const auto me =
+        std::ranges::find(players, app_.player.uid, [](const sandbox::Peer* peer) { return peer->account.uid; });
+    if (me == players.end() || !random_.chance(0.7))
         return;
-    switch (random_.between(0, 2)) {
-    case 0: app_.get<MissionOpener>()->open(); break;
-    case 1:
-        app_.get<IQZModal>()->show(
-            make<NoticeBoardView>(std::vector<TextNotice>{{u"Khoa thi mới"_s, u"Thi Hương <b>mở</b> lúc 20 giờ."_s},
-                                                          {u"Bảo trì"_s, u"Máy chủ nghỉ 2 giờ."_s}}),
-            app_.get<MediatorMap>());
-        break;
-    default: app_.sandbox.feature<sandbox::Invitations>().inviteFromBot(app_.player, random_.between(0, 2));
+    melds_ = test::values(anyOf(random_, HANDS_OF_MELDS));
+    sandbox::StackedDeck deck;
+    deck.hands.resize(std::distance(players.begin(), me) + 1);
+    deck.hands.back() = melds_;
+    app_.sandbox.tables.stackDeck(std::move(deck));
+}
+
+/// Lifts the cards of its melds that it holds, as a player taps them, and asks to lay them down. Where the table
+/// proposes a lay-down of its own, it closes the proposal first, to choose by hand.
+void Monkey::layDownAMeld() {
+    if (!app_.sees<OnBoardActionsView>() || !app_.sees<MyCardsView>())
+        return;
+    if (app_.sees<HaGuiView>() && app_.reach(app_.find<HaGuiView>()->btnClose))
+        app_.tap(app_.find<HaGuiView>()->btnClose);
+    OnBoardActionsView* bar = app_.find<OnBoardActionsView>();
+    if (!app_.reach(bar->btnHa))
+        return;
+    for (CardView* card : app_.findAll<CardView>(app_.find<MyCardsView>()))
+        if (std::ranges::find(melds_, card->value()) != melds_.end() && app_.reach(card))
+            app_.tap(card);
+    if (app_.reach(bar->btnHa))
+        app_.tap(bar->btnHa);
+}
+
+/// What the servers, the device and other people may offer a player from one visit to the next: an invitation, another
+/// way of paying, more merit (which lets coins be given), a moderator's office, a picture from the gallery, a stranger
+/// who asks to play, a companion who leaves the table, or another level of the tournament.
+void Monkey::changeTheWorld() {
+    switch (random_.between(0, 7)) {
+    case 0: app_.sandbox.feature<sandbox::Invitations>().inviteFromBot(app_.player, random_.between(0, 2)); break;
+    case 1: app_.sandbox.options.payMode = random_.between(1, 5); break;
+    case 2: app_.player.vipScore = anyOf(random_, std::array{0, 150, 250, 2'000, 40'000}); break;
+    case 3: app_.player.isModerator = random_.chance(0.3); break;
+    case 4: app_.platform.device.pick = anyPicture(random_); break;
+    case 5: beAskedToPlay(); break;
+    case 6: loseACompanion(); break;
+    default: holdATournament();
     }
+}
+
+/// The tournament of the day at any level, its final at any stage, and its seating window open or about to open. The
+/// stranger often takes part, so that there are tables of the tournament to watch and to list.
+void Monkey::holdATournament() {
+    auto& tournaments = app_.sandbox.feature<sandbox::Tournaments>();
+    const qint64 now = scheduler().epochMillis() / 1000;
+    tournaments.schedule({.kind = random_.between(0, 2),
+                          .openTime = now - random_.between(-30, 200),
+                          .closeTime = now + 6 * 3600,
+                          .finalStage = random_.between(2, 5)});
+    if (random_.chance(0.5)) {
+        stranger().leave();
+        stranger().request(u"t"_s, {{u"z"_s, Byte(tournaments.zone())}});
+    }
+}
+
+/// At a table where a seat is asked for, a stranger comes to watch and asks for one.
+void Monkey::beAskedToPlay() {
+    const sandbox::Table* table = app_.sandbox.tables.of(app_.player);
+    if (!table || table->settings().mode == sandbox::TableSettings::Mode::Open)
+        return;
+    stranger().leave();
+    stranger().join(table->place());
+    stranger().request(u"rp"_s);
+}
+
+/// Between two games, one of the bots at the player's table goes away.
+void Monkey::loseACompanion() {
+    const sandbox::Table* table = app_.sandbox.tables.of(app_.player);
+    if (!table || table->dealer().isBusy())
+        return;
+    for (sandbox::Peer* peer : table->players())
+        if (peer->account.isBot)
+            return app_.sandbox.game.leaveRoom(*peer);
+}
+
+sandbox::ScriptedUser& Monkey::stranger() {
+    if (!stranger_)
+        stranger_.emplace(app_.sandbox, sandbox::NewAccount{.name = u"Người lạ"_s, .coins = PURSE});
+    return *stranger_;
+}
+
+/// As a player who closes the client and opens it again.
+void Monkey::startAgain() {
+    melds_.clear();
+    app_.restart();
 }
 
 void Monkey::look() {

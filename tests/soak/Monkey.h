@@ -1,19 +1,26 @@
 #pragma once
 
 #include "platform/Random.h"
+#include "sandbox/ScriptedUser.h"
 #include "support/Journey.h"
 
 #include <set>
 #include <typeindex>
 
+namespace zelk::sandbox {
+class Table;
+}
+
 namespace zelk::soak {
 
 /// Plays the client without sense: taps, drags, types and presses keys at random. It likes the controls that it has not
-/// tapped yet, which takes it deeper than chance. It also signs in, sits down, deals and takes its seat in a tournament
-/// now and then, because chance alone would seldom get it there.
-class Monkey {
+/// tapped yet, which takes it deeper than chance. It also signs in, sits down, deals, takes its seat in a tournament,
+/// lifts a meld, and closes and opens the client now and then, because chance alone would seldom get it there. Between
+/// its moves the world changes as it can for a player: the way of paying, the tournament's level, the player's merit
+/// and office, and what the photo gallery hands back.
+class Monkey : public Scope {
 public:
-    Monkey(Journey& app, Random& random) : app_(app), random_(random) {}
+    Monkey(Journey& app, Random& random);
 
     void act();
     /// Puts the servers right, signs in afresh, and plays a game to its end. It is an error when that cannot be done.
@@ -33,7 +40,14 @@ private:
     void pause();
     void moveOn();
     void sitOrDeal();
-    void openADoor();
+    void onDealing(sandbox::Table& table);
+    void layDownAMeld();
+    void changeTheWorld();
+    void holdATournament();
+    void beAskedToPlay();
+    void loseACompanion();
+    sandbox::ScriptedUser& stranger();
+    void startAgain();
     void look();
     void noteTheViews();
 
@@ -46,6 +60,10 @@ private:
     Random& random_;
     std::set<std::type_index> seen_;
     std::set<QString> tapped_;
+    /// The cards of the last hand that it was dealt with melds in it, which it lifts to lay them down.
+    std::vector<int> melds_;
+    /// Someone who watches the player's table and asks to play at it, or plays in the tournament.
+    std::optional<sandbox::ScriptedUser> stranger_;
 };
 
 /// One of the items, by chance.

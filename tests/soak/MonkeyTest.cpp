@@ -1,5 +1,7 @@
 #include "soak/Monkey.h"
 #include "platform/http/Json.h"
+#include "sandbox/MemoryBroker.h"
+#include "sandbox/features/Friends.h"
 #include "sandbox/features/Tournaments.h"
 #include "soak/Forgery.h"
 #include "support/Soak.h"
@@ -50,9 +52,14 @@ private:
 struct Soak : testing::TestWithParam<int> {
     Soak() {
         app.platform.services.http = web;
+        app.platform.services.tcp.reset(&broker, [](const void*) {});
         app.platform.social.offered = true;
         app.platform.social.profile = QJsonObject{{"name", "Khách"}};
         app.sandbox.feature<sandbox::Tournaments>().openSoon();
+        auto& friends = app.sandbox.feature<sandbox::Friends>();
+        friends.giveCompany(app.player);
+        friends.serve(broker);
+        app.signIn();
     }
 
     void TearDown() override {
@@ -64,13 +71,17 @@ struct Soak : testing::TestWithParam<int> {
         web->failing = web->delaying = web->forging = web->replaying = 0;
         app.sandbox.game.wiretap.rewrite = nullptr;
         app.sandbox.network.setReachable(true);
+        broker.setReachable(true);
         app.sandbox.network.setDelay(0ms);
         monkey.proveThatAGameCanBePlayed();
     }
 
     const std::uint64_t runSeed = std::uint64_t(seed()) * SHARES + GetParam();
     Random random{runSeed};
+    /// The messaging runs on the stepped clock too. It outlives the client and the sandbox, which hold its links.
+    sandbox::MemoryBroker broker;
     Journey app{{.window = GetParam() % 2 == 0 ? QSize(480, 310) : QSize(560, 315),
+                 .begin = JourneyOptions::Begin::AtLogin,
                  .sandbox = {.seed = runSeed, .recordRequests = false, .imageNotices = true}}};
     std::shared_ptr<UnreliableWeb> web = std::make_shared<UnreliableWeb>(app.sandbox.web, random);
     Monkey monkey{app, random};
@@ -89,9 +100,13 @@ TEST_P(Soak, AMonkeyOnABadNetworkLeavesAGameThatCanBePlayed) {
         case 3: app.sandbox.game.disconnect(app.player, static_cast<DisconnectReason>(random.between(0, 4))); break;
         case 4: network.setReachable(false); break;
         case 5: network.setDelay(Millis(random.between(0, 1500))); break;
+        case 6: broker.cut(); break;
+        case 7: broker.setReachable(false); break;
         default:
-            if (random.chance(0.02))
+            if (random.chance(0.02)) {
                 network.setReachable(true);
+                broker.setReachable(true);
+            }
         }
     }
     calmDownAndPlay();

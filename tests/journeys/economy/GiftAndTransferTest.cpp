@@ -125,7 +125,7 @@ TEST_F(TransferJourney, TheIdIsCheckedThenLookedUpAndOneFormOpensForIt) {
 
 TEST_F(TransferJourney, EachAnswerIsToldAndOnlyAWrongPasswordOrTooFewCoinsKeepTheForm) {
     struct Case {
-        int result;
+        double result;
         QString message;
         bool keepsForm;
     };
@@ -137,6 +137,7 @@ TEST_F(TransferJourney, EachAnswerIsToldAndOnlyAWrongPasswordOrTooFewCoinsKeepTh
         {-7, u"Giao dịch thất bại\nBạn không thể tặng Bảo cho chính mình"_s, false},
         {-9, u"Giao dịch thất bại"_s, false},
         {-5, u"Giao dịch thất bại"_s, false},
+        {1e300, u"Giao dịch thất bại"_s, false},
         {1'234'567, u"Giao dịch thành công.\n Số Bảo của bạn là: 1.234.567 Bảo"_s, false},
     };
     for (const Case& each : cases) {
