@@ -1,5 +1,6 @@
 #include "board/view/SumUpMediator.h"
 
+#include "platform/display/PixelMemory.h"
 #include "platform/events/Scheduler.h"
 #include "platform/tween/Tween.h"
 #include "room/model/LdrModel.h"
@@ -22,6 +23,8 @@ void SumUpMediator::onRegister() {
 }
 
 void SumUpMediator::show() {
+    // The game's hand, stock and action bar have gone by now, and nothing else is drawn until the next deal.
+    releaseFreedPages();
     view()->setVisible(true);
     Tween::from(this, view()->imgTitle, 450ms, {.y = view()->imgTitle->y() - 40, .alpha = 0, .ease = Ease::BackOut});
     signal<SumUpSignal>()->dispatch(view()->sumUpInfo);

@@ -13,4 +13,10 @@ void mapLargeBlocks() {
 #endif
 }
 
+void releaseFreedPages() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 } // namespace zelk

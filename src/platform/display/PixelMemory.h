@@ -10,4 +10,9 @@ namespace zelk {
 /// megabytes from game to game, and stays higher.
 void mapLargeBlocks();
 
+/// Gives back to the system the pages that freed blocks leave inside the heaps, which the C library otherwise keeps:
+/// after a game the render threads' heaps hold megabytes of them, more or fewer with whichever thread freed what. It
+/// walks every heap, a few milliseconds: call it at a quiet moment, as when a game has ended.
+void releaseFreedPages();
+
 } // namespace zelk
