@@ -9,18 +9,8 @@ namespace {
 
 using enum MQTTMessage::Type;
 
-// The flags of CONNECT.
-constexpr int CLEAN_SESSION = 0x02;
-constexpr int HAS_WILL = 0x04;
-constexpr int WILL_RETAIN = 0x20;
-constexpr int HAS_PASSWORD = 0x40;
-constexpr int HAS_USER_NAME = 0x80;
-
-// The return codes of CONNACK.
-constexpr int ACCEPTED = 0;
-constexpr int BAD_PROTOCOL = 1;
-// As Mosquitto answers a wrong user name or password in this version of the protocol.
-constexpr int NOT_AUTHORIZED = 5;
+using namespace ConnectFlag;
+using namespace ConnackCode;
 
 /// A topic filter: "+" stands for one level, a final "#" for any number of them.
 bool matches(const QString& filter, const QString& topic) {

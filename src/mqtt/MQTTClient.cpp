@@ -12,11 +12,7 @@ using enum MQTTMessage::Type;
 constexpr Millis CONNECT_TIMEOUT = 5s;
 constexpr int PROTOCOL_LEVEL = 3;
 
-// The flags of CONNECT.
-constexpr int CLEAN_SESSION = 0x02;
-constexpr int WILL_AT_QOS_2 = 0x14;
-constexpr int HAS_PASSWORD = 0x40;
-constexpr int HAS_USER_NAME = 0x80;
+using namespace ConnectFlag;
 
 /// By CONNACK code, from 1.
 constexpr QStringView REFUSALS[] = {
@@ -120,7 +116,7 @@ void MQTTClient::writeConnect() {
     MqttWriter payload;
     payload.writeString(QString::number(options_.clientid));
     if (options_.will) {
-        flags |= WILL_AT_QOS_2;
+        flags |= HAS_WILL | WILL_AT_QOS_2;
         payload.writeString(u"offline"_s).writeShort(4).writeInt(options_.clientid);
     }
     if (!options_.username.isEmpty()) {

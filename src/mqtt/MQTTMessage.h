@@ -38,4 +38,21 @@ struct MQTTMessage {
     bool retain = false;
 };
 
+/// The flags of a CONNECT packet.
+namespace ConnectFlag {
+constexpr int CLEAN_SESSION = 0x02;
+constexpr int HAS_WILL = 0x04;
+constexpr int WILL_AT_QOS_2 = 0x10;
+constexpr int WILL_RETAIN = 0x20;
+constexpr int HAS_PASSWORD = 0x40;
+constexpr int HAS_USER_NAME = 0x80;
+} // namespace ConnectFlag
+
+/// The return codes of CONNACK.
+namespace ConnackCode {
+constexpr int ACCEPTED = 0;
+constexpr int BAD_PROTOCOL = 1;
+constexpr int NOT_AUTHORIZED = 5;
+} // namespace ConnackCode
+
 } // namespace zelk
