@@ -9,6 +9,7 @@
 
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QtMath>
 #include <gtest/gtest.h>
 
 namespace zelk {
@@ -170,6 +171,31 @@ TEST_F(Display, MasksAndFiltersShapeWhatIsPainted) {
     card->setMask(box({50, 50, 10, 40}));
     EXPECT_EQ(colorAt(55, 70), 0x4C4C4CU);
     EXPECT_EQ(colorAt(70, 70), 0x000000U);
+}
+
+TEST_F(Display, ATurningBitmapIsDrawnAtEachAngleWhetherItHoldsOrNot) {
+    stage->addChild(box({0, 0, 200, 200}, 0x000000));
+    QImage bar(100, 4, QImage::Format_RGB32);
+    bar.fill(Qt::red);
+    auto* bitmap = stage->addNew<Bitmap>(bar);
+    bitmap->setPosition(20, 20);
+    const auto along = [](double degrees) {
+        const double radians = qDegreesToRadians(degrees);
+        return QPoint(qRound(20 + 80 * std::cos(radians) - 2 * std::sin(radians)),
+                      qRound(20 + 80 * std::sin(radians) + 2 * std::cos(radians)));
+    };
+    // The angle changes every frame, then holds for several, in which a turned copy is kept, then changes again.
+    double previous = 0;
+    for (const double angle : {10.0, 25.0, 40.0, 40.0, 40.0, 55.0, 55.0, 70.0}) {
+        bitmap->setRotation(angle);
+        bitmap->setX(bitmap->x() == 20 ? 20.25 : 20); // A frame is painted even when the angle holds.
+        const QImage frame = stage->render();
+        EXPECT_EQ(frame.pixel(along(angle)) & 0xFFFFFF, 0xFF0000U) << angle;
+        if (previous != angle) {
+            EXPECT_EQ(frame.pixel(along(previous)) & 0xFFFFFF, 0x000000U) << angle;
+        }
+        previous = angle;
+    }
 }
 
 TEST_F(Display, ADrawingIsRenderedToABitmapAndToJpeg) {

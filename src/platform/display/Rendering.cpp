@@ -14,8 +14,8 @@ void Rendering::draw(const PaintContext& context, const QRectF& area) {
         painter.resetTransform();
         painter.drawImage(place->topLeft(), image_);
     } else if (toPixels.isRotating() && !context.isResizing && Renderer::EVERYWHERE.contains(target) &&
-               std::max(target.width(), target.height()) <= Renderer::MAX_PIXELS) {
-        turn({toPixels.m11(), toPixels.m12(), toPixels.m21(), toPixels.m22(), 0, 0}, area);
+               std::max(target.width(), target.height()) <= Renderer::MAX_PIXELS &&
+               turn({toPixels.m11(), toPixels.m12(), toPixels.m21(), toPixels.m22(), 0, 0}, area)) {
         painter.resetTransform();
         painter.drawImage(toPixels.map(QPointF()).toPoint() + turnedOffset_, turned_);
     } else {
@@ -33,9 +33,15 @@ std::optional<QRect> Rendering::placeOf(QSize image, const QRectF& area, const Q
     return QRect(target.topLeft().toPoint(), image);
 }
 
-void Rendering::turn(const QTransform& toPixels, const QRectF& area) {
+bool Rendering::turn(const QTransform& toPixels, const QRectF& area) {
     if (!turned_.isNull() && toPixels == turnedBy_)
-        return;
+        return true;
+    // While the angle changes from frame to frame, a turned copy would serve one frame at twice the cost of drawing
+    // the image turned: it is made once the angle holds.
+    if (toPixels != askedBy_) {
+        askedBy_ = toPixels;
+        return false;
+    }
     const QRect pixels = toPixels.mapRect(area).toAlignedRect();
     turnedBy_ = toPixels;
     turnedOffset_ = pixels.topLeft();
@@ -45,6 +51,7 @@ void Rendering::turn(const QTransform& toPixels, const QRectF& area) {
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     painter.setTransform(toPixels * QTransform::fromTranslate(-pixels.x(), -pixels.y()));
     painter.drawImage(area, image_);
+    return true;
 }
 
 } // namespace zelk

@@ -24,11 +24,14 @@ public:
     static std::optional<QRect> placeOf(QSize image, const QRectF& area, const QTransform& toPixels);
 
 private:
-    void turn(const QTransform& toPixels, const QRectF& area);
+    /// Whether `turned_` holds the image turned by `toPixels`.
+    bool turn(const QTransform& toPixels, const QRectF& area);
 
     QImage image_;
     QImage turned_;
     QTransform turnedBy_;
+    /// The angle of the previous draw, which the next must repeat before a turned copy is made.
+    QTransform askedBy_;
     QPoint turnedOffset_;
 };
 
