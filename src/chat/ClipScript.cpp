@@ -67,7 +67,6 @@ constexpr ClipScript SCRIPTS[] = {
     looped(57, Hop, 31, 10, 2, 1),
     looped(59, Pulse, 83, 3, 13, 1),
     looped(64, Shake, 57, 5, 13, 1),
-    looped(65, Bob, 58, 3, 2, 1),
     looped(68, Drift, 17, 5, 2, 0),
     looped(69, Sway, 33, 7, 2, 0),
     looped(71, Spin, 75, 3, 9, 1),
@@ -95,6 +94,9 @@ constexpr ClipScript SCRIPTS[] = {
     counted(32, Bob, 15, 3, 93, 44, 1),
     counted(38, Drift, 46, 3, 109, ONWARDS, 1),
     counted(40, Pulse, 70, 3, 73, ONWARDS, 0),
+    // Tests its passes early, as those above do; its drawing ends on frame 100, which goes back to 2 too, so that it
+    // comes to rest.
+    counted(65, Bob, 80, 3, 100, 10, 1),
     counted(21, Shiver, 1, 30, 6, ONWARDS, 0),
 
     // number, motion, rest, replay from

@@ -86,12 +86,14 @@ qint64 ExchangedMoneyApiData::now() {
     return (scheduler().epochMillis() + 500) / 1000;
 }
 
-QJsonObject ExchangedMoneyApiData::toDate(int app, int uid, qint64 toDate, bool prev, bool next) {
-    return {{"app", app}, {"uid", uid}, {"toDate", toDate}, {"prev", prev}, {"next", next}};
+QByteArray ExchangedMoneyApiData::toDate(int app, int uid, qint64 toDate, bool prev, bool next) {
+    return Json::writeInOrder(
+        {{u"app"_s, app}, {u"uid"_s, uid}, {u"toDate"_s, toDate}, {u"prev"_s, prev}, {u"next"_s, next}});
 }
 
-QJsonObject ExchangedMoneyApiData::fromDate(int app, int uid, qint64 fromDate, bool prev, bool next) {
-    return {{"app", app}, {"uid", uid}, {"fromDate", fromDate}, {"prev", prev}, {"next", next}};
+QByteArray ExchangedMoneyApiData::fromDate(int app, int uid, qint64 fromDate, bool prev, bool next) {
+    return Json::writeInOrder(
+        {{u"app"_s, app}, {u"uid"_s, uid}, {u"fromDate"_s, fromDate}, {u"prev"_s, prev}, {u"next"_s, next}});
 }
 
 } // namespace zelk

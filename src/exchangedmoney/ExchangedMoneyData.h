@@ -34,13 +34,13 @@ public:
     static std::optional<std::vector<ExchangedMoneyData>> parse(const QJsonValue& reply, const QString& uid);
 };
 
-/// The body of a request of "logs".
+/// The body of a request of "logs", as JSON text with its keys in the order app, uid, the date, prev, next.
 class ExchangedMoneyApiData {
 public:
     /// Up to `toDate`, newest first.
-    static QJsonObject toDate(int app, int uid, qint64 toDate, bool prev, bool next);
+    static QByteArray toDate(int app, int uid, qint64 toDate, bool prev, bool next);
     /// From `fromDate` on, oldest first.
-    static QJsonObject fromDate(int app, int uid, qint64 fromDate, bool prev, bool next);
+    static QByteArray fromDate(int app, int uid, qint64 fromDate, bool prev, bool next);
     /// The present time in whole seconds, as the requests give it.
     static qint64 now();
 };

@@ -206,7 +206,7 @@ int ExchangedMoneyListMediator::uid() const {
     return me_->uid.toInt();
 }
 
-void ExchangedMoneyListMediator::request(Request kind, const QJsonObject& body, bool showsLoading) {
+void ExchangedMoneyListMediator::request(Request kind, const QByteArray& body, bool showsLoading) {
     if (showsLoading)
         loading_->show();
     view()->setHiddenComboxDown();

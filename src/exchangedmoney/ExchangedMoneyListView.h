@@ -118,7 +118,7 @@ private:
     void onRegister() override;
     void onRemove() override;
     void close();
-    void request(Request kind, const QJsonObject& body, bool showsLoading = true);
+    void request(Request kind, const QByteArray& body, bool showsLoading = true);
     void onReply(Request kind, const QJsonValue& reply);
     void display(Request kind, std::vector<ExchangedMoneyData> rows);
     void saveScreen();

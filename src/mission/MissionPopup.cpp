@@ -8,7 +8,7 @@
 
 namespace zelk {
 
-MissionPopup::MissionPopup() : PopupZelk(635, 525, u"Nhiệm Vụ"_s, true, true, false) {}
+MissionPopup::MissionPopup() : PopupZelk(635, 550, u"Nhiệm Vụ"_s, true, true, false) {}
 
 void MissionPopup::showDailyMission(const QJsonValue& data) {
     dailyMission->removeChildren();

@@ -75,7 +75,7 @@ Purchase EconomyJourney::purchase(const QString& productId, const QString& token
 }
 
 void EconomyJourney::storeUpdates(const QList<Purchase>& purchases) {
-    platform.billing.purchasesUpdated.dispatch(purchases);
+    platform.billing.update(purchases);
     wait(0ms);
 }
 

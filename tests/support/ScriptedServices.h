@@ -9,6 +9,7 @@
 
 #include <QSet>
 #include <QUrl>
+#include <algorithm>
 
 // Doubles of the device's services. A test sets the public fields that script the answers, and reads those that record
 // the requests. Like a desktop, they offer no store, social network, push or identity service until `offered` is set.
@@ -94,7 +95,8 @@ protected:
     }
 };
 
-/// Sets up, lists, finishes and consumes by itself. A purchase waits for the test to dispatch its outcome.
+/// Sets up, lists, finishes and consumes by itself; a purchase waits for the test to tell its outcome. As a store
+/// does, it keeps a purchased record owned, finished or not, until its product is consumed.
 class ScriptedBilling : public Billing, public Scope {
 public:
     bool isOffered() const override { return offered; }
@@ -120,7 +122,16 @@ public:
 
     void consume(const QString& productId) override {
         consumed.append(productId);
+        owned.removeIf([&](const Purchase& purchase) { return purchase.productId == productId; });
         report(consumeSucceeded);
+    }
+
+    /// Tells of purchases, as the store does after `purchase`.
+    void update(const QList<Purchase>& purchases) {
+        for (const Purchase& purchase : purchases)
+            if (purchase.state == Purchase::State::Purchased && !isOwned(purchase))
+                owned.append(purchase);
+        purchasesUpdated.dispatch(purchases);
     }
 
     void requestOwnedPurchases() override { report(ownedPurchasesLoaded, owned); }
@@ -134,6 +145,10 @@ public:
     QStringList consumed;
 
 private:
+    bool isOwned(const Purchase& purchase) const {
+        return std::ranges::any_of(owned, [&](const Purchase& each) { return each.receipt == purchase.receipt; });
+    }
+
     template <class... Args>
     void report(Signal<Args...>& signal, const Args&... args) {
         scheduler().after(this, 0ms, [&signal, args...] { signal.dispatch(args...); });

@@ -19,6 +19,16 @@ QByteArray write(const QJsonValue& value) {
     return QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact).sliced(1).chopped(1);
 }
 
+QByteArray writeInOrder(std::initializer_list<std::pair<QString, QJsonValue>> members) {
+    QByteArray text = "{";
+    for (const auto& [key, value] : members) {
+        if (text.size() > 1)
+            text += ',';
+        text += write(key) + ':' + write(value);
+    }
+    return text + '}';
+}
+
 qint64 toLong(const QJsonValue& value, qint64 fallback) {
     // By way of its digits, because a double would round a whole number above 2^53.
     bool isWhole = false;

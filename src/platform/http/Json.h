@@ -3,7 +3,9 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <initializer_list>
 #include <optional>
+#include <utility>
 
 /// JSON as web back ends write it: numbers may come as texts and texts as numbers, and any key may be missing.
 namespace zelk::Json {
@@ -12,6 +14,8 @@ namespace zelk::Json {
 std::optional<QJsonValue> parse(const QByteArray& text);
 /// Compact text.
 QByteArray write(const QJsonValue& value);
+/// Compact text of an object whose keys keep the order given, where `write` would sort them.
+QByteArray writeInOrder(std::initializer_list<std::pair<QString, QJsonValue>> members);
 
 /// A number, or a text that holds one, without its fraction; `fallback` for anything else or out of range.
 qint64 toLong(const QJsonValue& value, qint64 fallback = 0);

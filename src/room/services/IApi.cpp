@@ -28,7 +28,11 @@ void IApi::get(const QString& path, const ApiCallbacks& done) {
 }
 
 void IApi::post(const QString& path, const QJsonObject& body, const ApiCallbacks& done) {
-    send({urlOf(path), "POST", {{"Content-Type", JSON_TYPE}}, Json::write(body)}, done);
+    post(path, Json::write(body), done);
+}
+
+void IApi::post(const QString& path, const QByteArray& json, const ApiCallbacks& done) {
+    send({urlOf(path), "POST", {{"Content-Type", JSON_TYPE}}, json}, done);
 }
 
 /// The back end wants a body with every POST.
@@ -154,7 +158,7 @@ void IApi::payGiftCode(const QString& code, const ApiCallbacks& done) {
     post(u"gift-code/pay-giftcode"_s, {{"giftcode_id", code}}, done);
 }
 
-void IApi::getLichSuList(const QJsonObject& query, const ApiCallbacks& done) {
+void IApi::getLichSuList(const QByteArray& query, const ApiCallbacks& done) {
     post(u"logs"_s, query, done);
 }
 

@@ -63,7 +63,8 @@ public:
     void getCoinEstimatePayYourselfWallet(const ApiCallbacks& done);
     void payByWallet(const QJsonObject& purchase, const ApiCallbacks& done);
     void payGiftCode(const QString& code, const ApiCallbacks& done);
-    void getLichSuList(const QJsonObject& query, const ApiCallbacks& done);
+    /// The body is JSON text, whose keys the back end reads in their order.
+    void getLichSuList(const QByteArray& query, const ApiCallbacks& done);
 
     // Missions
     void getDailyTask(const ApiCallbacks& done);
@@ -77,6 +78,7 @@ protected:
 private:
     void get(const QString& path, const ApiCallbacks& done);
     void post(const QString& path, const QJsonObject& body, const ApiCallbacks& done);
+    void post(const QString& path, const QByteArray& json, const ApiCallbacks& done);
     void postNothing(const QString& path, const char* contentType, const ApiCallbacks& done);
 };
 

@@ -141,6 +141,8 @@ TEST(CardEstimate, BeforeTheEstimateTheCardGoesOutForTheFaceValueShown) {
     app.showPopup(card);
     EXPECT_EQ(card->inputMoney->lblSoTien->text(), u"10k"_s);
     EXPECT_EQ(card->promotions->row(PromotionBox::Method)->value(), u"30%"_s);
+    EXPECT_EQ(card->lblKMCongThem()->txtNote->text(), u"0"_s);
+    app.shot(u"PayCardView-estimating"_s);
     app.type(card->txtSeri, u"1234567890"_s);
     app.type(card->txtMathe, u"1234567890"_s);
     app.tap(card->btnNapBao);

@@ -7,6 +7,7 @@
 #include "sandbox/features/CoinLogs.h"
 #include "support/EconomyJourney.h"
 
+#include <QRegularExpression>
 #include <QTimeZone>
 
 namespace zelk {
@@ -36,12 +37,20 @@ struct HistoryJourney : testing::Test, EconomyJourney {
     bool canGoBack() const { return history->btnBack->isEnabled(); }
     bool canGoNext() const { return history->btnNext->isEnabled(); }
     QJsonObject lastQuery() const { return sandbox.web.requests(u"logs"_s).back().json; }
+    /// Whether the latest request's text has its keys in the order app, uid, the date, prev, next.
+    bool lastQueryIsInOrder(const char* dateKey) const {
+        const QString pattern = uR"(^\{"app":-?\d+,"uid":%1,"%2":\d+,"prev":(true|false),"next":(true|false)\}$)"_s;
+        return QRegularExpression(pattern.arg(player.uid).arg(QLatin1StringView(dateKey)))
+            .match(QString::fromUtf8(sandbox.web.requests(u"logs"_s).back().http.body))
+            .hasMatch();
+    }
 
     ExchangedMoneyListView* history = nullptr;
 };
 
 TEST_F(HistoryJourney, PagesGoBackInTimeAndForwardAgainThirtyRowsAtATime) {
     EXPECT_EQ(page(), u"69..40"_s);
+    EXPECT_TRUE(lastQueryIsInOrder("toDate"));
     EXPECT_FALSE(canGoBack());
     EXPECT_TRUE(canGoNext());
     EXPECT_FALSE(root()->btnMenu->isVisible());
@@ -49,6 +58,7 @@ TEST_F(HistoryJourney, PagesGoBackInTimeAndForwardAgainThirtyRowsAtATime) {
     tap(history->btnNext);
     EXPECT_EQ(page(), u"39..10"_s);
     EXPECT_TRUE(lastQuery()[u"next"].toBool());
+    EXPECT_TRUE(lastQueryIsInOrder("toDate"));
     EXPECT_TRUE(canGoBack() && canGoNext());
     tap(history->btnNext);
     EXPECT_EQ(page(), u"9..0"_s);
@@ -61,6 +71,7 @@ TEST_F(HistoryJourney, PagesGoBackInTimeAndForwardAgainThirtyRowsAtATime) {
 
     tap(history->btnBack);
     EXPECT_TRUE(lastQuery().contains(u"fromDate"));
+    EXPECT_TRUE(lastQueryIsInOrder("fromDate"));
     EXPECT_EQ(page(), u"39..10"_s);
     EXPECT_TRUE(canGoBack() && canGoNext());
     tap(history->btnBack);

@@ -76,14 +76,32 @@ TEST_F(StoreJourney, AReceiptThatIsNotPaidOrNotReadableIsNeverCredited) {
     buy();
     storeUpdates({purchase(u"9"_s, u"t1"_s, State::Purchased, 1)});
     dismissDialog(CANNOT_PAY);
-    EXPECT_EQ(platform.billing.consumed, QStringList{u"9"_s});
+    // Finished, and not consumed: the store has yet to settle it.
+    EXPECT_EQ(platform.billing.finished, QStringList{u"9"_s});
+    EXPECT_TRUE(platform.billing.consumed.isEmpty());
 
     buy();
     storeUpdates({{u"9"_s, State::Purchased, u"sig"_s, u"not json"_s}});
     dismissDialog(CANNOT_PAY);
     EXPECT_EQ(posted(), 0);
-    EXPECT_EQ(platform.billing.consumed.size(), 1);
+    EXPECT_TRUE(platform.billing.consumed.isEmpty());
     EXPECT_EQ(credits(), 0);
+}
+
+TEST_F(StoreJourney, APurchaseThatTheStoreSettlesLaterIsCreditedAtTheNextAttempt) {
+    buy();
+    storeUpdates({purchase(u"9"_s, u"t1"_s, State::Purchased, 1)});
+    dismissDialog(CANNOT_PAY);
+    ASSERT_EQ(platform.billing.owned.size(), 1);
+
+    // Settled: the store's record now reads as paid.
+    platform.billing.owned = {purchase(u"9"_s, u"t1"_s)};
+    buy();
+    storeFails({PurchaseFailure::ALREADY_OWNED.toString(), {}});
+    dismissDialog(CREDITED);
+    EXPECT_EQ(platform.billing.consumed, QStringList{u"9"_s});
+    EXPECT_TRUE(platform.billing.owned.isEmpty());
+    EXPECT_EQ(credits(), 1);
 }
 
 TEST_F(StoreJourney, APaymentThatTheBackEndMissedIsSentAgainWhenTheStoreSaysItIsOwned) {

@@ -66,6 +66,10 @@ TEST_F(MissionJourney, TiersReachedByTheDayAndTheWeekAreClaimedOnce) {
     progress().wonByGoingOut = true;
     MissionPopup* popup = open();
     shot(u"MissionPopup"_s);
+    // A frame of 635 x 550, whose border shows below the tab's paper.
+    EXPECT_EQ(popup->bg->width(), 635 + 100);
+    EXPECT_EQ(popup->bg->height(), 550);
+    EXPECT_GT(popup->bg->height() - popup->bgMission->y() - popup->bgMission->height(), 20);
     EXPECT_TRUE(sees(u"Điểm nhiệm vụ ngày:  55"_s));
     EXPECT_NEAR(daily()->progressBarDay->fill(), 161 + 104.0 * 5 / 50, 0.01);
     EXPECT_NEAR(daily()->progressBarWeek->fill(), 85 + 125.0 * 100 / 600, 0.01);

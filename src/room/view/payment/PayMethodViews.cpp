@@ -96,7 +96,7 @@ PayCardView::PayCardView()
     lblTyLe->setVisible(false);
     lblTyLeValue->setVisible(false);
     lblKMCongThem()->setValue(u"30%"_s);
-    lblKMCongThem()->setNote(QString());
+    lblKMCongThem()->setNote(u"0"_s);
     updateValidation();
 }
 

@@ -111,9 +111,10 @@ void WalletPayCommand::post(const Purchase& purchase) {
         return;
     }
     if (info->purchaseState != 0) {
-        // Not paid: nothing to credit, and nothing to keep.
+        // Not paid yet: nothing to credit. It stays owned, not consumed, so that once the store has settled it the
+        // next attempt to buy it sends it again.
+        store_->unclaim(purchase);
         show(CANNOT_PAY);
-        platform().billing->consume(purchase.productId);
         return;
     }
     ++posting_;
