@@ -30,6 +30,7 @@ void OnBoardActionsMediator::onRegister() {
         timeOuts_.cancelAll();
         view()->myClock->stopClock();
     });
+    on<StopClockSignal>([this] { view()->myClock->stopClock(); });
     on<DrawCardSignal>([this] { view()->btnDraw->setVisible(board_->nocNumbers > 0); });
     on<StopPlaySignal>([this](const std::optional<PlayVO>& play) {
         if (play && play->uIdx != board_->myIdx)
