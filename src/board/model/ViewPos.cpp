@@ -60,8 +60,8 @@ QPointF NocPos() {
 }
 
 QRectF TimeOutMsgRect() {
-    // It ends just above the stock.
-    return {50, 100, Consts::GAME_WIDTH - 100, 120 + Consts::appOffsetY / 2};
+    // It ends just above the Draw button, which stands on the stock and moves with it.
+    return {50, 100, Consts::GAME_WIDTH - 100, 100 + Consts::appOffsetY / 2};
 }
 
 } // namespace zelk::ViewPos

@@ -17,7 +17,7 @@ public:
     /// Eating and discarding share one place; the one that is shown is enabled.
     void offerEatOrDiscard(bool eat);
 
-    /// It lies at the foot of the stock, and is seen only while there is a card to draw.
+    /// It lies on the stock, and is seen only while there is a card to draw.
     Child<ActionButton> btnDraw{this, Art{"table/btn_draw"}};
     Child<ActionButton> btnEat{this, Art{"table/btn_eat"}};
     Child<ActionButton> btnDanh{this, Art{"table/btn_danh"}};

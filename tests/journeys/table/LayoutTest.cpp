@@ -1,3 +1,5 @@
+#include "app/shell/ToastStack.h"
+#include "board/view/NocView.h"
 #include "support/CardText.h"
 #include "support/TableJourney.h"
 
@@ -43,7 +45,7 @@ void eatOnEverySide(TableJourney& app) {
 
 class TableLayout : public testing::TestWithParam<QSize> {};
 
-TEST_P(TableLayout, KeepsTheMeldRowsAtTheSides) {
+TEST_P(TableLayout, KeepsTheMeldRowsAtTheSidesAndTheDrawButtonInSight) {
     TableJourney app({.window = GetParam(), .guests = 3});
     eatOnEverySide(app);
     const double width = app.stage().stageWidth();
@@ -54,6 +56,28 @@ TEST_P(TableLayout, KeepsTheMeldRowsAtTheSides) {
     EXPECT_NEAR(rowsOf(app, LAN).right(), width - 3, 0.5);
     EXPECT_NEAR(rowsOf(app, ME).left(), 3, 0.5);
     EXPECT_TRUE(QRectF(0, 0, width, height).contains(rowsOf(app, ME)));
+
+    // The Draw button stands on the stock and leaves its count in sight.
+    const QRectF draw = app.bar()->btnDraw->boundsIn(nullptr);
+    const NocView* stock = app.find<NocView>();
+    EXPECT_TRUE(draw.intersects(stock->nocCards->boundsIn(nullptr)));
+    EXPECT_LE(draw.bottom(), stock->txtCount->boundsIn(nullptr).top());
+
+    // The time bar's frame sinks below the bottom edge; the bar that burns stays in sight.
+    const MyClockView* clock = app.bar()->myClock;
+    ASSERT_TRUE(clock->isVisible());
+    EXPECT_NEAR(clock->timmer_bg->boundsIn(nullptr).bottom(), height + 10, 0.5);
+    EXPECT_LE(clock->bg->boundsIn(nullptr).bottom(), height);
+
+    // Mai's eat was paid for; an eat that makes no meld is refused, and so is going out.
+    app.tap(app.bar()->btnEat);
+    app.tap(app.bar()->btnU);
+    const std::vector<Toast*> toasts = app.findAll<Toast>();
+    EXPECT_EQ(toasts.size(), 3u);
+    for (const Toast* toast : toasts) {
+        EXPECT_FALSE(toast->boundsIn(nullptr).intersects(draw)) << toast->msg->text().toStdString();
+        EXPECT_FALSE(toast->boundsIn(nullptr).intersects(stock->nocCards->boundsIn(nullptr)));
+    }
 
     app.shot(u"BoardView-eaten-%1"_s.arg(GetParam().width()));
 }
