@@ -60,6 +60,7 @@ void OnBoardActionsMediator::wireButtons() {
     addClickListener(view()->btnU, &OnBoardActionsMediator::goOut);
     addClickListener(view()->btnArrange, [this] { signal<ArrangeCardSignal>()->dispatch(); });
     view()->btnArrange->offer(board_->zoneSpec.autoSortCard);
+    view()->btnHa->setScene(board_->zoneSpec.autoSortCard ? QString() : u"1"_s);
 }
 
 void OnBoardActionsMediator::onRequestPlay(const PlayVO& play) {

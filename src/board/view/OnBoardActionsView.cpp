@@ -40,7 +40,7 @@ void OnBoardActionsView::disableAll() {
 }
 
 void OnBoardActionsView::disablePlayButtons() {
-    for (ActionButton* button : {btnDraw.get(), btnEat.get(), btnDanh.get(), btnHa.get()})
+    for (SimpleButton* button : std::initializer_list<SimpleButton*>{btnDraw, btnEat, btnDanh, btnHa})
         button->setEnabled(false);
 }
 

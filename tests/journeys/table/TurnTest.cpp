@@ -136,6 +136,19 @@ TEST(LayingDown, ByHandOffersTheWaysAndThenTakesSends) {
     EXPECT_TRUE(app.table().dealer().refusals().empty());
 }
 
+TEST(LayingDown, TheButtonLooksOtherwiseWhereHandsAreNotSorted) {
+    for (const bool sortsHands : {true, false}) {
+        TableJourney app({.hasHelp = sortsHands});
+        playUpToMyLastTurn(app);
+        draw(app);
+        ASSERT_TRUE(app.bar()->btnHa->isEnabled());
+        EXPECT_EQ(app.bar()->btnHa->picture(),
+                  Picture::named(sortsHands ? u"table/btn_ha_up"_s : u"table/btn_ha_up1"_s));
+        if (!sortsHands)
+            app.shot(u"BoardView-lay-down-unsorted"_s);
+    }
+}
+
 TEST(LayingDown, WithoutRemeldingOnlyMyOwnRowsTakeCards) {
     TableJourney app({.hasHelp = false, .settings = {.remeld = sandbox::Remeld::Off}});
     playUpToMyLastTurn(app);
