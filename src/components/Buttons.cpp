@@ -22,9 +22,14 @@ Skin stretchable(Skin skin) {
 } // namespace
 
 CustomButton::CustomButton(Art stem, const TextFormat& format)
-    : BaseButton(stretchable(Skin::of(stem))), format_(format) {
+    : BaseButton(stretchable(Skin::of(stem))), stem_(stem), format_(format) {
     txt->setAutoSize(AutoSize::Left);
     CustomButton::layOut();
+}
+
+void CustomButton::setScene(const QString& scene) {
+    setSkin(stretchable(Skin::of(stem_, scene)));
+    layOut();
 }
 
 void CustomButton::setLabel(const QString& label) {

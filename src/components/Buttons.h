@@ -14,12 +14,17 @@ public:
     const QString& label() const { return txt->text(); }
     void setLabel(const QString& label);
 
+    /// Another look of the same button: the drawings `stem`_up + scene and so on, where the scene has them. The empty
+    /// scene is the first look.
+    void setScene(const QString& scene);
+
     TextField* const txt = addNew<TextField>();
 
 protected:
     void layOut() override;
 
 private:
+    Art stem_;
     TextFormat format_;
 };
 

@@ -111,6 +111,23 @@ TEST_F(Controls, RadiosOfOneGroupAndSiblingTogglesExcludeEachOther) {
     EXPECT_TRUE(toggles[1]->isSelected());
 }
 
+TEST_F(Controls, ASceneGivesAButtonItsOtherLookInEveryStateThatItDraws) {
+    const auto drawing = [](const char* name) { return Picture::named(QString::fromUtf8(name)); };
+    auto* layDown = add<CustomButton>(0, Art{"table/btn_ha"});
+    auto* plain = add<CustomButton>(100, Art{"kit/btn_zelk_medium"});
+    layDown->setScene(u"1"_s);
+    plain->setScene(u"1"_s);
+    EXPECT_EQ(layDown->picture(), drawing("table/btn_ha_up1"));
+    EXPECT_EQ(plain->picture(), drawing("kit/btn_zelk_medium_up"));
+
+    hover(layDown);
+    EXPECT_EQ(layDown->picture(), drawing("table/btn_ha_over1"));
+    layDown->setEnabled(false);
+    EXPECT_EQ(layDown->picture(), drawing("table/btn_ha_disabled1"));
+    layDown->setScene(QString());
+    EXPECT_EQ(layDown->picture(), drawing("table/btn_ha_disabled"));
+}
+
 TEST_F(Controls, AComboBoxReportsOnlyThePlayersPicks) {
     panel->setScale(1.2);
     auto* combo = add<BasicCombobox>(0);

@@ -69,6 +69,8 @@ PlayVO PlayLogic::getUInfo() const {
 }
 
 void PlayLogic::sendPlay(const PlayVO& act) const {
+    if (act.actType != PlayVO::ACT_HA_GUI)
+        stopClockSignal_->dispatch();
     send(QZExtCmd::Play, act);
 }
 
@@ -77,11 +79,17 @@ void PlayLogic::sendBatBao(const PlayVO& act) const {
 }
 
 void PlayLogic::sendU(const PlayVO& act) const {
+    if (isMine(act))
+        stopClockSignal_->dispatch();
     send(QZExtCmd::U, act);
 }
 
+bool PlayLogic::isMine(const PlayVO& act) const {
+    return board_->isPlayer() && act.uIdx == board_->myIdx;
+}
+
 void PlayLogic::send(const QString& command, const PlayVO& act) const {
-    if (board_->isPlayer() && act.uIdx == board_->myIdx)
+    if (isMine(act))
         connection_->sendExtRequest(command, act);
 }
 

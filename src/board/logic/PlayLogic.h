@@ -28,8 +28,11 @@ public:
 
     // Sending. Only my own acts are sent.
 
+    /// Stops the turn's clock, unless the play is a lay-down, after which the turn goes on.
     void sendPlay(const PlayVO& act) const;
+    /// Leaves the clock alone.
     void sendBatBao(const PlayVO& act) const;
+    /// Stops the turn's clock, whoever's it is.
     void sendU(const PlayVO& act) const;
 
     // Payments. Nothing is shown while a game is being resumed.
@@ -42,6 +45,7 @@ public:
     QString receivedText(qint64 amount) const;
 
 private:
+    bool isMine(const PlayVO& act) const;
     void send(const QString& command, const PlayVO& act) const;
     QString describe(const Payment& payment) const;
 
@@ -50,6 +54,7 @@ private:
     Inject<IConnectionService> connection_;
     Inject<SelectHaWaySignal> selectHaWaySignal_;
     Inject<ShowTimeOutMsgSignal> showTimeOutMsgSignal_;
+    Inject<StopClockSignal> stopClockSignal_;
 };
 
 } // namespace zelk

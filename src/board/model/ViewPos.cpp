@@ -19,7 +19,7 @@ using BySeat = std::array<Anchor, 4>;
 
 constexpr BySeat AVATARS{{{432, 480, 0.5, 1}, {864, 239, 1, 0.5}, {434, 5, 0.5, 0}, {8, 239, 0, 0.5}}};
 constexpr BySeat PILES{{{639, 282, 0.5, 0.5}, {598, 140, 0.5, 0.5}, {242, 138, 0.5, 0.5}, {126, 317, 0.5, 0.5}}};
-constexpr BySeat MELD_ROWS{{{6, 430, 0.5, 1}, {954, 174, 0.5, 0.5}, {550, 8, 0.5, 0}, {6, 174, 0.5, 0.5}}};
+constexpr BySeat MELD_ROWS{{{3, 413, 0, 1}, {957, 185, 1, 0.5}, {550, 8, 0.5, 0}, {3, 190, 0, 0.5}}};
 constexpr std::array<double, 4> MELD_ROW_LENGTHS{380, 250, 400, 250};
 constexpr BySeat FIRST_NOTICES{{{460, 443, 0.5, 0.5}, {860, 248, 1, 0.5}, {434, 15, 0.5, 0}, {8, 286, 0, 0.5}}};
 constexpr BySeat SECOND_NOTICES{{{480, 357, 0.5, 0.5}, {800, 267, 1, 0.5}, {454, 76, 0.5, 0}, {28, 306, 0, 0.5}}};
@@ -60,8 +60,8 @@ QPointF NocPos() {
 }
 
 QRectF TimeOutMsgRect() {
-    // It ends just above the stock.
-    return {50, 100, Consts::GAME_WIDTH - 100, 120 + Consts::appOffsetY / 2};
+    // It ends just above the Draw button, which stands on the stock and moves with it.
+    return {50, 100, Consts::GAME_WIDTH - 100, 100 + Consts::appOffsetY / 2};
 }
 
 } // namespace zelk::ViewPos

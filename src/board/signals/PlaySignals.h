@@ -16,6 +16,9 @@ struct StopPlaySignal : Signal<std::optional<PlayVO>> {};
 struct ShowClockSignal : Signal<ClockVO> {};
 struct ShowMyClockSignal : Signal<Millis> {};
 struct RemoveClockSignal : Signal<> {};
+/// A play that ends a turn has been sent: the clock that shows stops at once. Its time-out is left to wait for the
+/// server's answer, which `RemoveClockSignal` ends.
+struct StopClockSignal : Signal<> {};
 
 /// The drawer's index and the card's value, or -1. My own card is at the end of my hand already.
 struct DrawCardSignal : Signal<int, int> {};

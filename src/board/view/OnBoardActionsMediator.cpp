@@ -30,6 +30,7 @@ void OnBoardActionsMediator::onRegister() {
         timeOuts_.cancelAll();
         view()->myClock->stopClock();
     });
+    on<StopClockSignal>([this] { view()->myClock->stopClock(); });
     on<DrawCardSignal>([this] { view()->btnDraw->setVisible(board_->nocNumbers > 0); });
     on<StopPlaySignal>([this](const std::optional<PlayVO>& play) {
         if (play && play->uIdx != board_->myIdx)
@@ -59,6 +60,7 @@ void OnBoardActionsMediator::wireButtons() {
     addClickListener(view()->btnU, &OnBoardActionsMediator::goOut);
     addClickListener(view()->btnArrange, [this] { signal<ArrangeCardSignal>()->dispatch(); });
     view()->btnArrange->offer(board_->zoneSpec.autoSortCard);
+    view()->btnHa->setScene(board_->zoneSpec.autoSortCard ? QString() : u"1"_s);
 }
 
 void OnBoardActionsMediator::onRequestPlay(const PlayVO& play) {

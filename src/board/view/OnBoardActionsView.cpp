@@ -1,5 +1,6 @@
 #include "board/view/OnBoardActionsView.h"
 
+#include "board/card/CardView.h"
 #include "framework/Consts.h"
 #include "framework/ViewUtils.h"
 
@@ -8,6 +9,10 @@ namespace zelk {
 namespace {
 
 constexpr double GAP = 10;
+/// Half a hand card's height, less 30: the button stands on the stock, above its counter.
+constexpr double DRAW_RAISE = CardView::OnHandH / 2 - 30;
+/// The time bar's frame sinks below the canvas's edge by this much, and leaves the bar itself in sight.
+constexpr double CLOCK_SINK = 10;
 
 } // namespace
 
@@ -22,9 +27,11 @@ OnBoardActionsView::OnBoardActionsView() {
     btnEat->setVisible(false);
 
     ViewUtils::alignCenter(btnDraw);
+    btnDraw->moveBy(0, -DRAW_RAISE);
 
     const QSizeF clockSize = myClock->timmer_bg->picture().size() * myClock->scaleX();
-    myClock->setPosition((Consts::GAME_WIDTH - clockSize.width()) / 2, Consts::GAME_HEIGHT - clockSize.height() + 4);
+    myClock->setPosition((Consts::GAME_WIDTH - clockSize.width()) / 2,
+                         Consts::GAME_HEIGHT - clockSize.height() + CLOCK_SINK);
 }
 
 void OnBoardActionsView::disableAll() {
@@ -33,7 +40,7 @@ void OnBoardActionsView::disableAll() {
 }
 
 void OnBoardActionsView::disablePlayButtons() {
-    for (ActionButton* button : {btnDraw.get(), btnEat.get(), btnDanh.get(), btnHa.get()})
+    for (SimpleButton* button : std::initializer_list<SimpleButton*>{btnDraw, btnEat, btnDanh, btnHa})
         button->setEnabled(false);
 }
 

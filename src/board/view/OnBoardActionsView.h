@@ -2,6 +2,7 @@
 
 #include "board/components/ActionButton.h"
 #include "board/components/MyClockView.h"
+#include "components/Buttons.h"
 #include "framework/Child.h"
 
 namespace zelk {
@@ -17,11 +18,12 @@ public:
     /// Eating and discarding share one place; the one that is shown is enabled.
     void offerEatOrDiscard(bool eat);
 
-    /// It lies at the foot of the stock, and is seen only while there is a card to draw.
+    /// It lies on the stock, and is seen only while there is a card to draw.
     Child<ActionButton> btnDraw{this, Art{"table/btn_draw"}};
     Child<ActionButton> btnEat{this, Art{"table/btn_eat"}};
     Child<ActionButton> btnDanh{this, Art{"table/btn_danh"}};
-    Child<ActionButton> btnHa{this, Art{"table/btn_ha"}};
+    /// Its scene "1" is the look that it has where hands are not sorted.
+    Child<CustomButton> btnHa{this, Art{"table/btn_ha"}};
     Child<ActionButton> btnU{this, Art{"table/btn_u"}};
     Child<ActionButton> btnArrange{this, Art{"table/btn_arrange"}};
     Child<MyClockView> myClock{this};

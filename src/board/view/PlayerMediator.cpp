@@ -62,6 +62,7 @@ void PlayerMediator::followTurns() {
         view()->avatar->clock->stopClock();
         view()->rightHandZone->clearCanEatCard();
     });
+    on<StopClockSignal>([this] { view()->avatar->clock->stopClock(); });
     on<CanDropToPlayCardSignal>([this](bool canDrop) { view()->playCardHolder->setVisible(canDrop && isMine()); });
 
     on<CanDragToEatSignal>(&PlayerMediator::onCanDragToEat);

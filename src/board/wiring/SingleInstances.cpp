@@ -46,6 +46,7 @@ void mapSingleInstances(Injector& injector) {
     injector.mapSingleton<ShowClockSignal>();
     injector.mapSingleton<ShowMyClockSignal>();
     injector.mapSingleton<RemoveClockSignal>();
+    injector.mapSingleton<StopClockSignal>();
     injector.mapSingleton<DrawCardSignal>();
     injector.mapSingleton<RemoveCardsFromMyCardsSignal>();
     injector.mapSingleton<ChangeHaPositionSignal>();

@@ -2,10 +2,13 @@
 
 namespace zelk {
 
-Skin Skin::of(Art stem) {
+Skin Skin::of(Art stem, const QString& scene) {
     const QString path = stem.name();
-    return {Picture::named(path + u"_up"_s), Picture::named(path + u"_over"_s), Picture::named(path + u"_down"_s),
-            Picture::named(path + u"_disabled"_s)};
+    const auto drawing = [&](const QString& state) {
+        const Picture inScene = scene.isEmpty() ? Picture() : Picture::named(path + state + scene);
+        return inScene.isNull() ? Picture::named(path + state) : inScene;
+    };
+    return {drawing(u"_up"_s), drawing(u"_over"_s), drawing(u"_down"_s), drawing(u"_disabled"_s)};
 }
 
 const Picture& Skin::in(ButtonState state) const {

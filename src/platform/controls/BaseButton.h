@@ -16,8 +16,9 @@ struct Skin {
     /// The cell that stretches; without one the whole picture does.
     std::optional<QRectF> grid;
 
-    /// The drawings `stem`_up, _over, _down and _disabled.
-    static Skin of(Art stem);
+    /// The drawings `stem`_up, _over, _down and _disabled; with a scene, `stem`_up + scene and so on, where the scene
+    /// has a drawing of that state.
+    static Skin of(Art stem, const QString& scene = {});
     const Picture& in(ButtonState state) const;
 };
 

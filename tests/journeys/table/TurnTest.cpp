@@ -136,6 +136,19 @@ TEST(LayingDown, ByHandOffersTheWaysAndThenTakesSends) {
     EXPECT_TRUE(app.table().dealer().refusals().empty());
 }
 
+TEST(LayingDown, TheButtonLooksOtherwiseWhereHandsAreNotSorted) {
+    for (const bool sortsHands : {true, false}) {
+        TableJourney app({.hasHelp = sortsHands});
+        playUpToMyLastTurn(app);
+        draw(app);
+        ASSERT_TRUE(app.bar()->btnHa->isEnabled());
+        EXPECT_EQ(app.bar()->btnHa->picture(),
+                  Picture::named(sortsHands ? u"table/btn_ha_up"_s : u"table/btn_ha_up1"_s));
+        if (!sortsHands)
+            app.shot(u"BoardView-lay-down-unsorted"_s);
+    }
+}
+
 TEST(LayingDown, WithoutRemeldingOnlyMyOwnRowsTakeCards) {
     TableJourney app({.hasHelp = false, .settings = {.remeld = sandbox::Remeld::Off}});
     playUpToMyLastTurn(app);
@@ -179,6 +192,49 @@ TEST(LayingDown, TheDialogsEndWithTheGame) {
         app.push(u"o"_s);
         EXPECT_FALSE(app.sees<PopupZelk>());
     }
+}
+
+// The server's echo of my play is held back: only the client can have stopped the clock.
+TEST(TurnClock, StopsWhenISendTheDiscardButRunsOnThroughALayDown) {
+    TableJourney app({.hasHelp = false});
+    playUpToMyLastTurn(app);
+    draw(app);
+    MyClockView* mine = app.bar()->myClock;
+    ASSERT_TRUE(mine->isVisible());
+
+    app.lift("4s 5s 6s");
+    app.tap(app.bar()->btnHa);
+    app.letCardsLand();
+    EXPECT_TRUE(mine->isVisible());
+
+    app.sandbox.game.wiretap.dropNextRequest(u"p"_s);
+    app.drop(app.cardView("Qh"));
+    EXPECT_EQ(app.sandbox.game.wiretap.requests(u"p"_s).back().get<Byte>(u"t"_s).value_or(0), PlayVO::ACT_DANH);
+    EXPECT_FALSE(mine->isVisible());
+}
+
+TEST(TurnClock, StopsWhenIGoOutInAnotherPlayersTurnButNotWhenIAccuse) {
+    TableJourney app({.canIllegalPlay = true});
+    // No two of my cards could ever meld, so I may go out before my first discard.
+    app.stack({"As 4s 7s 10s Kc 3c 6d 9d Qh", "Kd Kh 2s 5c 8d Jh 2d 5h 8s Jc"}, "2c 2h", LAN);
+    app.deal();
+    Clock* hers = app.seat(LAN)->avatar->clock;
+    ASSERT_TRUE(hers->isVisible());
+    app.sandbox.game.wiretap.dropNextRequest(u"w"_s);
+    app.tap(app.bar()->btnU);
+    EXPECT_EQ(app.sandbox.game.wiretap.requests(u"w"_s).size(), 1u);
+    EXPECT_FALSE(hers->isVisible());
+
+    app.play({.type = ActType::Discard, .player = LAN, .card = card("Jc").v});
+    draw(app);
+    app.drop(app.cardView("Kc"));
+    app.letCardsLand();
+    app.play({.type = ActType::Eat, .player = LAN});
+    ASSERT_TRUE(hers->isVisible());
+    app.sandbox.game.wiretap.dropNextRequest(u"g"_s);
+    app.tap(app.seat(LAN)->btnBatBao);
+    EXPECT_EQ(app.sandbox.game.wiretap.requests(u"g"_s).size(), 1u);
+    EXPECT_TRUE(hers->isVisible());
 }
 
 TEST(GoingOut, IsRefusedUntilTheHandIsMelded) {

@@ -18,8 +18,9 @@ NAME_FIELD = (343, 240)
 PASSWORD_FIELD = (343, 307)
 SIGN_IN_BUTTON = (256, 420)
 PLAY_NOW_BUTTON = (395, 590)
-# Both the deal button and the draw button cover this point.
-DEAL_OR_DRAW_BUTTON = (438, 310)
+DEAL_BUTTON = (438, 310)
+# The draw button stands on the stock, above its count.
+DRAW_BUTTON = (445, 227)
 DISCARD_BUTTON = (825, 520)
 MIDDLE_OF_HAND = (470, 500)
 MY_PILE = (655, 385)
@@ -53,14 +54,15 @@ def sit_down(screen):
 
 def play_a_turn(screen):
     def must_discard():
-        if screen.is_gold(DEAL_OR_DRAW_BUTTON):
-            click(DEAL_OR_DRAW_BUTTON)
-            xdotool("mousemove", *AWAY)
-            time.sleep(1)  # The drawn card joins the hand.
-            return False
+        for button in (DEAL_BUTTON, DRAW_BUTTON):
+            if screen.is_gold(button):
+                click(button)
+                xdotool("mousemove", *AWAY)
+                time.sleep(1)  # The drawn card joins the hand.
+                return False
 
         def only_discard_shows():
-            return screen.is_gold(DISCARD_BUTTON) and not screen.is_gold(DEAL_OR_DRAW_BUTTON)
+            return screen.is_gold(DISCARD_BUTTON) and not any(map(screen.is_gold, (DEAL_BUTTON, DRAW_BUTTON)))
 
         # The eat button takes the discard button's place, and may come up well before the draw button.
         deadline = time.monotonic() + 2

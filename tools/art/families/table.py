@@ -29,7 +29,6 @@ from palette import (
 )
 from shapes import (
     caption,
-    captioned_button,
     face_middle,
     glow,
     gold_edge,
@@ -107,17 +106,26 @@ def background(felt):
     )
 
 
-def move_button(name, width, height, finish, words, size, state):
-    """A move that is not on offer sinks into the background, or vanishes where its button would cover cards."""
-    if state != "disabled":
-        return captioned_button(width, height, finish, state, words, size)
-    if name in ("btn_draw", "btn_gui"):
+def move_button(name, width, height, finish, words, size, state, symbol=None):
+    """A move that is not on offer sinks into the background, or vanishes where its button would cover cards. A symbol
+    stands before the caption, and the two are centred together."""
+    if state == "disabled" and name in ("btn_draw", "btn_gui"):
         return Picture(width, height)
+    symbol_size = height * 0.5
+    shift = height * 0.35 if symbol else 0
+    if state != "disabled":
+        body = raised(width, height, finish, state)
+        colour = finish.in_state(state).lettering
+    else:
+        body = rect(1, 1, width - 2, height - 4, "#2B1D15", 13, stroke="#5E4B3A", stroke_width=1.5)
+        colour = "#83725F"
+    middle = face_middle(height, state)
     return Picture(
         width,
         height,
-        rect(1, 1, width - 2, height - 4, "#2B1D15", 13, stroke="#5E4B3A", stroke_width=1.5),
-        caption(words, width / 2, face_middle(height, state), size, "#83725F"),
+        body,
+        icon(symbol, width / 2 - shift, middle, symbol_size, colour) if symbol else None,
+        caption(words, width / 2 + shift * 0.7, middle, size, colour),
     )
 
 
@@ -276,6 +284,11 @@ def pictures():
         yield f"bg{zone}", background(felt)
     for name, (width, height, finish, words, size) in BUTTONS.items():
         yield from in_states(name, partial(move_button, name, width, height, finish, words, size))
+    # The lay-down button's second look, for the zones that do not sort hands: its states in the scene "1".
+    width, height, finish, words, size = BUTTONS["btn_ha"]
+    draw = partial(move_button, "btn_ha", width, height, finish, words, size, symbol="lay_down")
+    for name, picture in in_states("btn_ha", draw):
+        yield f"{name}1", picture
     yield from in_states("btn_chat", partial(round_button, 52, LACQUERED, symbol="chat", weight=2.1))
     for part in (seats, time_bar, markers):
         yield from part()
