@@ -32,7 +32,7 @@ public:
     void sendPlay(const PlayVO& act) const;
     /// Leaves the clock alone.
     void sendBatBao(const PlayVO& act) const;
-    /// Stops the turn's clock, whoever's it is.
+    /// Stops the turn's clock when the going-out is mine, in whoever's turn it comes.
     void sendU(const PlayVO& act) const;
 
     // Payments. Nothing is shown while a game is being resumed.
