@@ -17,6 +17,8 @@ TourFinalView::TourFinalView(const TourFinalVO& board) : boardId(board.boardID) 
         name->setMouseEnabled(false);
     }
     txtSpectatorCount->setHtmlText(QZMsg::join(QZMsg::TourSpecsCount, board.spectatorCount));
+    // Its box would reach over the list's close button.
+    txtSpectatorCount->setMouseEnabled(false);
     btnLookup->setScale(0.7);
     btnLookup->setPosition((WIDTH - btnLookup->width()) / 2, 125 - btnLookup->height() / 2);
 }
