@@ -156,7 +156,7 @@ TEST_F(WatchingTheFinal, AnyoneMayWatchATableOfTheFinal) {
     EXPECT_FALSE(table->injector()->get<BoardModel>()->isPlayer());
 }
 
-TEST(FinalsList, ClosesWhateverTablesItShows) {
+TEST(FinalsList, StandsAsLargeAsTheTableFinderWhereverThatFits) {
     Journey app;
     const QRectF canvas(0, 0, app.stage().stageWidth(), app.stage().stageHeight());
     for (const int tables : {1, 4}) {
@@ -169,6 +169,9 @@ TEST(FinalsList, ClosesWhateverTablesItShows) {
         app.push(u"z"_s, {{u"b"_s, players}, {u"c"_s, IntList(tables, 2)}, {u"n"_s, ids}});
         TourFinalsView* finals = app.find<TourFinalsView>();
         app.shot(u"TourFinalsView-%1"_s.arg(tables));
+        EXPECT_EQ(finals->scaleX(), finals->scaleY());
+        // Two rows at full size would be taller than the canvas.
+        EXPECT_EQ(finals->scaleX() == TourFinalsView::SCALE, tables == 1) << tables;
         EXPECT_TRUE(canvas.contains(finals->boundsIn(nullptr))) << tables;
         app.tap(finals->btnClose);
     }
