@@ -152,7 +152,20 @@ bool isInSight(Journey& app, const QRectF& area, const DisplayObject* owner) {
     return true;
 }
 
-TEST(TournamentPanel, LeavesEverySignOfBothMapsInSight) {
+/// The lacquer that edges the paper of the tournament's popups, on either side.
+constexpr double PAPER_EDGE = 9;
+
+/// The stage's box of the characters that `field` shows.
+QRectF inkOf(const TextField* field) {
+    QRectF ink;
+    for (int index = 0; index < field->length(); ++index) {
+        if (const auto box = field->getCharBoundaries(index))
+            ink |= field->globalTransform().mapRect(*box);
+    }
+    return ink;
+}
+
+TEST(TournamentPanel, LeavesEverySignOfBothMapsInSightAndItsOwnTextsOnItsPaper) {
     for (const QSize window : {QSize(960, 620), QSize(1280, 720), QSize(1920, 1080)}) {
         Journey app({.window = window, .begin = JourneyOptions::Begin::AtLogin});
         // It opened on a day and in a month of two figures each, and its latest seating window 5 s ago.
@@ -166,6 +179,7 @@ TEST(TournamentPanel, LeavesEverySignOfBothMapsInSight) {
         app.waitUntil([&] { return app.sees<TourView>(); });
         app.tap(u"Để sau"_s);
         TourView* panel = app.find<TourView>();
+        EXPECT_EQ(panel->txtDate->text(), u"Ngày 29/12/2025"_s);
 
         for (DisplayObject* side :
              {app.root()->zoneSelection->btnSmallBet.get(), app.root()->zoneSelection->btnBigBet.get()}) {
@@ -181,6 +195,9 @@ TEST(TournamentPanel, LeavesEverySignOfBothMapsInSight) {
             }
             EXPECT_TRUE(app.reach(panel->btnJoin));
             EXPECT_TRUE(isInSight(app, panel->btnJoin->boundsIn(nullptr), panel->btnJoin)) << screen.toStdString();
+            const QRectF paper = panel->bg->boundsIn(nullptr).adjusted(PAPER_EDGE, 0, -PAPER_EDGE, 0);
+            for (const TextField* text : {panel->txtDate.get(), panel->txtInfo.get()})
+                EXPECT_TRUE(paper.contains(inkOf(text))) << text->text().toStdString();
         }
 
         // A sign that lies over the panel leads into its room.
