@@ -198,6 +198,9 @@ TEST(TournamentPanel, LeavesEverySignOfBothMapsInSightAndItsOwnTextsOnItsPaper) 
             const QRectF paper = panel->bg->boundsIn(nullptr).adjusted(PAPER_EDGE, 0, -PAPER_EDGE, 0);
             for (const TextField* text : {panel->txtDate.get(), panel->txtInfo.get()})
                 EXPECT_TRUE(paper.contains(inkOf(text))) << text->text().toStdString();
+            const double emblemFoot = panel->logo->boundsIn(nullptr).bottom();
+            EXPECT_NEAR(inkOf(panel->txtInfo).center().y(), (emblemFoot + panel->bot->boundsIn(nullptr).top()) / 2, 1)
+                << "midway between the emblem and the lower roller";
         }
 
         // A sign that lies over the panel leads into its room.

@@ -24,6 +24,8 @@ public:
     TourView();
 
     void switchView(bool inBoard);
+    /// Shows the html centred between the emblem and the lower roller.
+    void showInfo(const QString& html);
     /// The emblem of the kind: 0, 1 or 2.
     void showLogo(int kind);
 
