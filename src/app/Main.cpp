@@ -2,6 +2,7 @@
 
 #include "app/MainContext.h"
 #include "framework/Consts.h"
+#include "framework/ViewUtils.h"
 #include "platform/Platform.h"
 #include "platform/device/Device.h"
 #include "platform/display/Stage.h"
@@ -10,6 +11,8 @@ namespace zelk {
 namespace {
 
 constexpr double BUTTONS_TOP = 12;
+/// The menu drops from the bottom of its button, shifted this far to the right.
+constexpr double MENU_SHIFT = 20;
 
 } // namespace
 
@@ -39,7 +42,8 @@ void Main::doLayout() {
 void Main::buildActionButtons() {
     btnRanking->setPosition(Consts::PaddingX + 6, Consts::PaddingY + 94); // Under the player bar.
     setPositionBtn();
-    menu->setY(BUTTONS_TOP + btnMenu->height() + 10);
+    ViewUtils::marBottom(menu, btnMenu, 0);
+    menu->moveBy(MENU_SHIFT, 0);
 }
 
 void Main::setPositionBtn(double padding) {

@@ -19,6 +19,9 @@ public:
 
     QZPopup(int w, int h, double scale = 1);
 
+    /// From the top of the upper roller to the foot of the lower one, at scale 1, for paper `h` high.
+    static double outerHeight(int h);
+
     Child<Bitmap> bg{this, POPUP_BG, {.z = -2}};
     Child<Sprite> header{this, {.z = -1}};
     Child<Bitmap> bot{this, POPUP_TOP, {.z = -1}};

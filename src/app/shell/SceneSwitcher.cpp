@@ -18,6 +18,8 @@ constexpr int SWITCH_PRIORITY = -2;
 } // namespace
 
 SceneSwitcher::SceneSwitcher() {
+    // The tournament's panel goes between the zone map's ground and its signs.
+    root()->addChildAt(root()->zonesView->ground(), root()->getChildIndex(root()->zonesView));
     sceneChangedSignal_->add(this, &SceneSwitcher::showScene, SWITCH_PRIORITY);
     loginSuccessSignal_->add(this, &SceneSwitcher::showFirstZone);
     logoutSuccessSignal_->add(this, &SceneSwitcher::removeRoom);

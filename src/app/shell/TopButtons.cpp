@@ -77,7 +77,7 @@ void TopButtons::toggleMenu() {
 }
 
 void TopButtons::onStageTap(const MouseEvent& tap) {
-    if (!root()->zonesView->contains(tap.targetObject()) && !root()->btnMenu->contains(tap.targetObject()))
+    if (!root()->zonesView->holds(tap.targetObject()) && !root()->btnMenu->contains(tap.targetObject()))
         root()->menu->setVisible(false);
 }
 

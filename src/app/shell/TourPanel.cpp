@@ -13,7 +13,8 @@ void TourPanel::onTour(const TourVO& tour) {
     tourModel_->initData(tour);
     if (const Ref<TourView> old = std::exchange(panel_, make<TourView>()))
         old->removeFromParent();
-    root()->addChildAt(panel_, root()->getChildIndex(root()->zonesView) + 1);
+    // Beneath the zone map, whose signs lie over it, and over the map's ground.
+    root()->addChildAt(panel_, root()->getChildIndex(root()->zonesView));
     // The new panel's mediator has only now begun to listen.
     tourModel_->dispatch();
 }

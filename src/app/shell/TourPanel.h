@@ -8,7 +8,7 @@ namespace zelk {
 class TourModel;
 struct TourVO;
 
-/// Keeps the tournament that the server announced, and puts a fresh panel over the zone map for each announcement.
+/// Keeps the tournament that the server announced, and puts a fresh panel on the zone map for each announcement.
 class TourPanel : public ShellJob {
 public:
     TourPanel();

@@ -92,6 +92,7 @@ TEST(Lobby, TheMenuOffersWhatSuitsTheSceneAndThePayMode) {
     MenuView* menu = openMenu(app);
     menu->setNotify(5);
     app.shot(u"MenuView"_s);
+    EXPECT_EQ(menu->y(), app.root()->btnMenu->y() + app.root()->btnMenu->height()) << "it hangs from the button";
     using Items = std::vector<SimpleButton*>;
     EXPECT_EQ(app.findAll<SimpleButton>(menu),
               (Items{menu->btnFriend, menu->btnConfig, menu->btnSupport, menu->btnLogout}));

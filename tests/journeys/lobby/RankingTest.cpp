@@ -143,6 +143,18 @@ TEST(Rankings, AShortEntryIsSkippedAndAFailureIsTold) {
     EXPECT_FALSE(app.sees<TopView>());
 }
 
+TEST(Rankings, ANameTooLongForItsRowEndsInTwoDots) {
+    Ranked ranked;
+    Journey& app = ranked.app;
+    const QString name = u"Nguyễn Thị Hoàng Phương Anh"_s;
+    app.sandbox.web.answer(u"top"_s, QJsonObject{{u"tb"_s, QJsonArray{u"77|%1|1500000"_s.arg(name)}}});
+    const TextField* shown = ranked.open()->rows().front()->txtName;
+    app.shot(u"TopView-long-name"_s);
+    EXPECT_TRUE(shown->text().endsWith(u".."_s) && !shown->text().endsWith(u"..."_s)) << shown->text().toStdString();
+    EXPECT_TRUE(name.startsWith(shown->text().chopped(2)));
+    EXPECT_LE(shown->textWidth(), shown->width() - 2 * TextField::GUTTER);
+}
+
 TEST(Rankings, ThePopupFitsATallAndAWideWindow) {
     for (const QSize window : {QSize(1920, 1080), QSize(1024, 768)}) {
         Journey app({.window = window});

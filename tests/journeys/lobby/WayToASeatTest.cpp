@@ -50,6 +50,26 @@ TEST(ZoneMap, ASwipePastTheLastZoneLeavesTheToggleAndPlayNowInStep) {
     EXPECT_EQ(app.scene().zone(), 2);
 }
 
+TEST(ZoneMap, EachMapSlidesTogetherWithItsGround) {
+    Journey app;
+    const BottomSelectionView* bar = app.root()->zoneSelection;
+    app.tap(bar->btnSmallBet);
+    app.settle();
+    app.tap(bar->btnBigBet);
+    app.wait(150ms);
+    app.shot(u"ZonesView-sliding"_s);
+    const std::vector<ZoneView*> maps = app.findAll<ZoneView>();
+    ASSERT_EQ(maps.size(), 2u);
+    for (const ZoneView* map : maps) {
+        EXPECT_NE(map->x(), 0) << "halfway";
+        EXPECT_EQ(map->ground->x(), map->x()) << map->zone;
+    }
+    EXPECT_EQ(maps[1]->x() - maps[0]->x(), Consts::GAME_WIDTH) << "side by side, the new one on the right";
+
+    app.settle();
+    EXPECT_EQ(app.root()->zonesView->ground()->children(), (std::vector<Ref<DisplayObject>>{maps[1]->ground}));
+}
+
 TEST(ZoneMap, BarsShowTheCountsAndOutliveBadOnes) {
     Journey app;
     const auto fillsAfter = [&](const QString& counts) {

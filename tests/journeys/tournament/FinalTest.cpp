@@ -156,6 +156,27 @@ TEST_F(WatchingTheFinal, AnyoneMayWatchATableOfTheFinal) {
     EXPECT_FALSE(table->injector()->get<BoardModel>()->isPlayer());
 }
 
+TEST(FinalsList, StandsAsLargeAsTheTableFinderWhereverThatFits) {
+    Journey app;
+    const QRectF canvas(0, 0, app.stage().stageWidth(), app.stage().stageHeight());
+    for (const int tables : {1, 4}) {
+        DataArray players;
+        IntList ids;
+        for (int id = 0; id < tables; ++id) {
+            players.add(QStringList{u"Lan"_s, u"Hùng"_s, u"Mai"_s, u"Tú"_s});
+            ids.append(id);
+        }
+        app.push(u"z"_s, {{u"b"_s, players}, {u"c"_s, IntList(tables, 2)}, {u"n"_s, ids}});
+        TourFinalsView* finals = app.find<TourFinalsView>();
+        app.shot(u"TourFinalsView-%1"_s.arg(tables));
+        EXPECT_EQ(finals->scaleX(), finals->scaleY());
+        // Two rows at full size would be taller than the canvas.
+        EXPECT_EQ(finals->scaleX() == TourFinalsView::SCALE, tables == 1) << tables;
+        EXPECT_TRUE(canvas.contains(finals->boundsIn(nullptr))) << tables;
+        app.tap(finals->btnClose);
+    }
+}
+
 TEST(TableFinder, AModeratorFindsThePlayerAtHisTournamentTable) {
     Journey app(
         {.begin = JourneyOptions::Begin::AtLogin,

@@ -2,8 +2,11 @@
 #include "board/view/BoardView.h"
 #include "board/view/popups/GamesResultView.h"
 #include "components/Dialog.h"
+#include "framework/Consts.h"
+#include "platform/input/InputRouter.h"
 #include "room/model/SceneModel.h"
 #include "room/model/TourModel.h"
+#include "room/view/room/RoomView.h"
 #include "room/view/tournament/ThiDinhWaitingUsersView.h"
 #include "room/view/tournament/TourFinalsView.h"
 #include "room/view/tournament/TourHelpView.h"
@@ -12,6 +15,8 @@
 #include "sandbox/ScriptedUser.h"
 #include "sandbox/features/Tournaments.h"
 #include "support/Journey.h"
+
+#include <QDateTime>
 
 namespace zelk {
 namespace {
@@ -131,6 +136,83 @@ TEST_F(Tournament, TooFewToSeatAreToldToComeBackAndTheLastOneLeftFails) {
     app.waitUntil([&] { return app.sees(u"Bạn bị trượt vì tất cả người chơi thoát hết."_s); });
     EXPECT_FALSE(app.get<TourModel>()->tourVO.playing);
     EXPECT_EQ(app.get<TourModel>()->round(), 0);
+}
+
+/// Whether all of `area` but its rim takes taps for `owner`: nothing lies over it.
+bool isInSight(Journey& app, const QRectF& area, const DisplayObject* owner) {
+    constexpr int cells = 16;
+    const QRectF inner = area.adjusted(1, 1, -1, -1);
+    for (int row = 0; row <= cells; ++row) {
+        for (int column = 0; column <= cells; ++column) {
+            const QPointF point = inner.topLeft() + QPointF(inner.width() * column, inner.height() * row) / cells;
+            if (!owner->contains(app.stage().input().objectAt(point)))
+                return false;
+        }
+    }
+    return true;
+}
+
+/// The lacquer that edges the paper of the tournament's popups, on either side.
+constexpr double PAPER_EDGE = 9;
+
+/// The stage's box of the characters that `field` shows.
+QRectF inkOf(const TextField* field) {
+    QRectF ink;
+    for (int index = 0; index < field->length(); ++index) {
+        if (const auto box = field->getCharBoundaries(index))
+            ink |= field->globalTransform().mapRect(*box);
+    }
+    return ink;
+}
+
+TEST(TournamentPanel, LeavesEverySignOfBothMapsInSightAndItsOwnTextsOnItsPaper) {
+    for (const QSize window : {QSize(960, 620), QSize(1280, 720), QSize(1920, 1080)}) {
+        Journey app({.window = window, .begin = JourneyOptions::Begin::AtLogin});
+        // It opened on a day and in a month of two figures each, and its latest seating window 5 s ago.
+        const qint64 firstDay = QDateTime(QDate(2025, 12, 29), QTime(12, 0), Qt::UTC).toSecsSinceEpoch();
+        const int period = 300;
+        app.sandbox.feature<Tournaments>().schedule({.openTime = firstDay + (serverNow() - firstDay) % period - 5,
+                                                     .closeTime = serverNow() + 3600,
+                                                     .period = period,
+                                                     .duration = 60});
+        app.signIn();
+        app.waitUntil([&] { return app.sees<TourView>(); });
+        app.tap(u"Để sau"_s);
+        TourView* panel = app.find<TourView>();
+        EXPECT_EQ(panel->txtDate->text(), u"Ngày 29/12/2025"_s);
+
+        for (DisplayObject* side :
+             {app.root()->zoneSelection->btnSmallBet.get(), app.root()->zoneSelection->btnBigBet.get()}) {
+            app.tap(side);
+            app.settle();
+            const QString screen = u"ZonesView-tour-%1-%2x%3"_s.arg(Consts::zoneShow()).arg(window.width());
+            app.shot(screen.arg(window.height()));
+            for (ZoneItemSelectView* landmark : app.findAll<ZoneItemSelectView>()) {
+                for (const DisplayObject* part :
+                     std::initializer_list<const DisplayObject*>{landmark->sign, landmark->bar})
+                    EXPECT_TRUE(isInSight(app, part->boundsIn(nullptr), landmark)) << landmark->name().toStdString();
+                EXPECT_TRUE(app.reach(landmark->sign)) << landmark->name().toStdString();
+            }
+            EXPECT_TRUE(app.reach(panel->btnJoin));
+            EXPECT_TRUE(isInSight(app, panel->btnJoin->boundsIn(nullptr), panel->btnJoin)) << screen.toStdString();
+            const QRectF paper = panel->bg->boundsIn(nullptr).adjusted(PAPER_EDGE, 0, -PAPER_EDGE, 0);
+            for (const TextField* text : {panel->txtDate.get(), panel->txtInfo.get()})
+                EXPECT_TRUE(paper.contains(inkOf(text))) << text->text().toStdString();
+            const double emblemFoot = panel->logo->boundsIn(nullptr).bottom();
+            EXPECT_NEAR(inkOf(panel->txtInfo).center().y(), (emblemFoot + panel->bot->boundsIn(nullptr).top()) / 2, 1)
+                << "midway between the emblem and the lower roller";
+        }
+
+        // A sign that lies over the panel leads into its room.
+        app.tap(app.root()->zoneSelection->btnSmallBet);
+        app.settle();
+        ZoneItemSelectView* tower = app.find<ZoneView>()->landmarks().at(5);
+        ASSERT_TRUE(tower->sign->hitTestObject(panel));
+        app.tap(tower->sign);
+        app.waitUntil([&] { return app.sees<RoomView>(); });
+        EXPECT_EQ(app.scene().room(), 5);
+        EXPECT_FALSE(panel->isShowing() || app.root()->zonesView->ground()->isShowing());
+    }
 }
 
 TEST(TournamentResult, EachLevelTellsWhoPassedAndWhoFailed) {

@@ -13,6 +13,7 @@ from svg import Picture, circle, line, linear, path, place, rect, smooth
 
 BAR_WIDTH = 113
 BAR_TOP = 30
+SIGN_SIZE = (138, 56)
 HORIZON = 78
 FOOT = 14
 
@@ -164,15 +165,21 @@ BIG_STAKES = Zone(
 )
 
 
-def landmark(site):
+def sight(site):
+    """The landmark without its sign, in the frame that the two share: its top is the sign's."""
     width, height = site.size
+    return Picture(width, height, place(width / 2, 0, place(0, height - FOOT, site.draw())))
+
+
+def sign(site):
+    """The room's name on a board with the slot for its bar, pointing down at the sight. The map lays it over the
+    lobby's panels, which lie over the sights."""
     return Picture(
-        width,
-        height,
+        SIGN_SIZE[0],
+        SIGN_SIZE[1],
         place(
-            width / 2,
+            SIGN_SIZE[0] / 2,
             0,
-            place(0, height - FOOT, site.draw()),
             path("M-7 46L0 54L7 46Z", GOLD, stroke=LACQUER_DEEP),
             rect(-68, 3, 136, 46, LACQUER_DEEP, 11, opacity=0.5),
             lacquer_panel(-67, 2, 134, 45, 10),
@@ -324,6 +331,7 @@ def pictures():
         yield f"zone_zelk_{number}", sea(zone)
         yield f"island{number}", island(zone)
         for site in zone.sites:
-            yield site.name, landmark(site)
+            yield site.name, sight(site)
+            yield f"{site.name}_sign", sign(site)
     for number, accent in enumerate((SMALL_STAKES.blossom, "#6BAA45", "#E8C23C", BIG_STAKES.blossom), start=1):
         yield f"cay{number}", copse("#3E8A55", accent, LEAF)

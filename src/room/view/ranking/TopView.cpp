@@ -50,7 +50,6 @@ Top::Top(int rank, int uid, const QString& name, qint64 score, Art icon) : rank(
                                          .blurX = 2,
                                          .blurY = 2}});
     txtName->setText(name);
-    QZUtils::truncate(txtName);
     txtScore->setText(QZUtils::insertCommas(score));
     avatar->setUser(uid);
 }

@@ -2,6 +2,7 @@
 
 #include "components/Buttons.h"
 #include "components/PopupZelk.h"
+#include "components/TextFields.h"
 #include "room/components/AvatarView.h"
 
 #include <QJsonArray>
@@ -26,8 +27,9 @@ public:
         this,
         make<AvatarView>(QSizeF(52, 52), 12, rank <= 3 ? AvatarView::Detail::Large : AvatarView::Detail::Small),
         {.x = 46, .y = 7}};
-    Child<TextField> txtName{this,
-                             {.x = 106, .y = 10, .width = 176, .css = "font=Avo;size=17;bold=true;color=0x472108"}};
+    /// A name too long for the row ends in "..".
+    Child<TruncateTextField> txtName{
+        this, {.x = 106, .y = 10, .width = 176, .css = "font=Avo;size=17;bold=true;color=0x472108"}};
     Child<Bitmap> icon{this, {.x = 106, .y = 37}};
     Child<TextField> txtScore{this, {.x = 128, .y = 35, .width = 154, .css = "font=Avo;size=16;color=0x8E1B14"}};
 };

@@ -1,8 +1,11 @@
 #include "room/view/tournament/TourFinalsView.h"
 
+#include "framework/Consts.h"
 #include "framework/QZMsg.h"
 #include "framework/QZTheme.h"
 #include "platform/display/Color.h"
+
+#include <algorithm>
 
 namespace zelk {
 
@@ -17,13 +20,30 @@ TourFinalView::TourFinalView(const TourFinalVO& board) : boardId(board.boardID) 
         name->setMouseEnabled(false);
     }
     txtSpectatorCount->setHtmlText(QZMsg::join(QZMsg::TourSpecsCount, board.spectatorCount));
+    // Its box would reach over the list's close button.
+    txtSpectatorCount->setMouseEnabled(false);
     btnLookup->setScale(0.7);
     btnLookup->setPosition((WIDTH - btnLookup->width()) / 2, 125 - btnLookup->height() / 2);
 }
 
+namespace {
+
+/// Left free above and below a list that is too long to stand at full size.
+constexpr double MARGIN = 10;
+
+int heightFor(const TourFinalListVO* list) {
+    return static_cast<int>(TourFinalsView::ROW_HEIGHT) * TourFinalsView::rowsFor(list ? list->boards.size() : 0);
+}
+
+/// Two rows at full size would run off a canvas 620 high, so a longer list stands as large as fits.
+double scaleFor(int height) {
+    return std::min(TourFinalsView::SCALE, (Consts::GAME_HEIGHT - 2 * MARGIN) / QZPopup::outerHeight(height));
+}
+
+} // namespace
+
 TourFinalsView::TourFinalsView(std::shared_ptr<const TourFinalListVO> vo)
-    : QZPopup(static_cast<int>(WIDTH), static_cast<int>(ROW_HEIGHT) * rowsFor(vo ? vo->boards.size() : 0)),
-      list(std::move(vo)) {
+    : QZPopup(static_cast<int>(WIDTH), heightFor(vo.get()), scaleFor(heightFor(vo.get()))), list(std::move(vo)) {
     txtTitle->setText(u"DANH SÁCH THI ĐÌNH"_s);
     const std::vector<TourFinalVO> boards = list ? list->boards : std::vector<TourFinalVO>();
     txtNotice->setVisible(boards.empty());

@@ -32,6 +32,8 @@ class TourFinalsView : public QZPopup {
 public:
     static constexpr double WIDTH = 500;
     static constexpr double ROW_HEIGHT = 190;
+    /// As large as the table finder, where the canvas is high enough for it.
+    static constexpr double SCALE = 1.5;
 
     /// Rows for `n` tables: at least one.
     static int rowsFor(std::size_t n) { return n == 0 ? 1 : 1 + static_cast<int>((n - 1) / 3); }

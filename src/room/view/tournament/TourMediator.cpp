@@ -133,7 +133,7 @@ void TourMediator::updateView() {
             v->btnJoin->setLabel(QString(WATCH));
         v->btnJoin->setEnabled(true);
     }
-    v->txtInfo->setHtmlText(html + u"<br>"_s + statusLine());
+    v->showInfo(html + u"<br>"_s + statusLine());
 
     const QString round =
         isFinalLevel() ? u" "_s + tour().thiDinhName() : u" - Kỳ "_s + QString::number(tour().lastRound + 1);

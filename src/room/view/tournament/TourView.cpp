@@ -3,6 +3,8 @@
 #include "framework/Consts.h"
 #include "framework/ViewUtils.h"
 
+#include <algorithm>
+
 namespace zelk {
 
 TourView::TourView() : QZPopup(static_cast<int>(WIDTH), static_cast<int>(HEIGHT)) {
@@ -13,8 +15,7 @@ TourView::TourView() : QZPopup(static_cast<int>(WIDTH), static_cast<int>(HEIGHT)
     ViewUtils::alignCenterHor(logo, bg);
     logo->setY(60);
     txtInfo->setWordWrap(true);
-    txtInfo->setY(logo->y() + logo->height() + 2);
-    txtInfo->setHeight(bot->y() - txtInfo->y());
+    showInfo({});
     btnJoin->setEnabled(false);
     ViewUtils::alignCenterHor(btnJoin, bg);
     btnJoin->setY(bot->y() + (bot->height() - btnJoin->height()) / 2);
@@ -32,6 +33,15 @@ void TourView::switchView(bool inBoard) {
     } else {
         setPosition((Consts::GAME_WIDTH - WIDTH) / 2, Consts::TOUR_VIEW_POS.y());
     }
+}
+
+void TourView::showInfo(const QString& html) {
+    const double top = logo->y() + logo->height();
+    const double room = bot->y() - top;
+    txtInfo->setHeight(room);
+    txtInfo->setHtmlText(html);
+    txtInfo->setHeight(std::min(room, txtInfo->textHeight() + 2 * TextField::GUTTER));
+    txtInfo->setY(top + (room - txtInfo->height()) / 2);
 }
 
 void TourView::showLogo(int kind) {

@@ -16,17 +16,25 @@ public:
     static constexpr Art LOGO_DINH{"tour/logo_dinh"};
     static constexpr double WIDTH = 190;
     static constexpr double HEIGHT = 210;
+    /// Texts keep inside the paper's ruled frame, clear of the ornaments at its corners.
+    static constexpr double MARGIN = 24;
+    /// The help button's left edge, where the date line ends.
+    static constexpr double HELP_X = 156;
 
     TourView();
 
     void switchView(bool inBoard);
+    /// Shows the html centred between the emblem and the lower roller.
+    void showInfo(const QString& html);
     /// The emblem of the kind: 0, 1 or 2.
     void showLogo(int kind);
 
-    Child<TextField> txtDate{this, {.x = 4, .y = 40, .width = 150, .css = "font=Avo;size=13;bold=true;color=0x5E2D14"}};
-    Child<SimpleButton> btnHelp{this, Art{"tour/btn_help"}, {.x = 156, .y = 36}};
+    Child<TextField> txtDate{
+        this, {.x = MARGIN, .y = 40, .width = HELP_X - MARGIN, .css = "font=Avo;size=13;bold=true;color=0x5E2D14"}};
+    Child<SimpleButton> btnHelp{this, Art{"tour/btn_help"}, {.x = HELP_X, .y = 36}};
     Child<Bitmap> logo{this, LOGO_HUONG};
-    Child<TextField> txtInfo{this, {.x = 0, .width = WIDTH, .css = "font=Avo;size=12;color=0x472108;align=center"}};
+    Child<TextField> txtInfo{
+        this, {.x = MARGIN, .width = WIDTH - 2 * MARGIN, .css = "font=Avo;size=12;color=0x472108;align=center"}};
     Child<QZButton> btnJoin{this, {.label = u"Tham gia"_s}};
     Child<TextField> txtLocation{this, {.width = 400, .css = "font=Avo;size=16;bold=true;color=0xFFE9A3"}};
     int zone = 0;

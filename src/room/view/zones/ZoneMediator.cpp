@@ -15,12 +15,14 @@ void ZoneMediator::onRegister() {
     addContextListener(QZExtEvent::InitGame, &ZoneMediator::showRooms);
     updateUserCountsSignal_->add(this, &ZoneMediator::showCounts);
     addViewListener(GestureEvent::SWIPE, &ZoneMediator::onSwipe);
+    view()->ground->addEventListener(GestureEvent::SWIPE, this, &ZoneMediator::onSwipe);
 }
 
 void ZoneMediator::showRooms() {
     view()->setRooms(Consts::zone(view()->zone).rooms);
     for (ZoneItemSelectView* landmark : view()->landmarks())
-        addClickListener(landmark, [this, room = landmark->id] { enter(room); });
+        for (DisplayObject* part : std::initializer_list<DisplayObject*>{landmark, landmark->bg})
+            addClickListener(part, [this, room = landmark->id] { enter(room); });
     showCounts();
 }
 

@@ -28,21 +28,25 @@ ZoneView::ZoneView(int zone) : zone(zone) {
     bg->setPicture(isBigStakes ? ImgResource::zone_zelk_2 : ImgResource::zone_zelk_1);
     ViewUtils::coverCanvas(bg);
     rooms->setPosition(Consts::PaddingX, Consts::PaddingY);
+    sights->setPosition(rooms->position());
     island->setPicture(isBigStakes ? Art{"zones/island2"} : Art{"zones/island1"});
     island->setPosition(rooms->position() - QPointF(20, 0));
-    setClipRect(QRectF(0, 0, Consts::GAME_WIDTH, Consts::GAME_HEIGHT)); // Two maps lie side by side while they slide.
+    // Two maps lie side by side while they slide.
+    for (DisplayObject* layer : std::initializer_list<DisplayObject*>{this, ground})
+        layer->setClipRect(QRectF(0, 0, Consts::GAME_WIDTH, Consts::GAME_HEIGHT));
 }
 
 void ZoneView::setRooms(const QStringList& names) {
     rooms->removeChildren();
+    sights->removeChildren();
     for (int id = 0; id < std::min<qsizetype>(names.size(), ZoneItemSelectView::MAX_ROOMS); ++id)
-        rooms->addNew<ZoneItemSelectView>(names[id], zone, id);
+        sights->addChild(rooms->addNew<ZoneItemSelectView>(names[id], zone, id)->bg);
     for (const Tree& tree : ZONES_TREE) {
         if (tree.zone != zone)
             continue;
         const auto picture = make<Bitmap>(tree.art);
         picture->setPosition(tree.place);
-        rooms->addChildAt(picture, tree.isBehindLandmarks ? 0 : rooms->numChildren());
+        sights->addChildAt(picture, tree.isBehindLandmarks ? 0 : sights->numChildren());
     }
 }
 

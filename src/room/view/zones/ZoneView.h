@@ -7,7 +7,8 @@
 
 namespace zelk {
 
-/// The map of one zone: an island with a landmark for each room.
+/// The map of one zone: an island with a landmark for each room. Its ground lies beneath the lobby's panels, and the
+/// landmarks' signs over them.
 class ZoneView : public Sprite {
 public:
     /// Only zones 1 and 2 have a map.
@@ -21,8 +22,13 @@ public:
     std::vector<ZoneItemSelectView*> landmarks() const { return rooms->childrenOf<ZoneItemSelectView>(); }
 
     const int zone;
-    Child<Bitmap> bg{this};
-    Child<Bitmap> island{this};
+    /// The sea, the island, and the landmarks' sights among their trees. It is not a child: whoever shows the map puts
+    /// it beneath the map, in step with this view.
+    const Ref<Sprite> ground = make<Sprite>();
+    Bitmap* const bg = ground->addNew<Bitmap>();
+    Bitmap* const island = ground->addNew<Bitmap>();
+    Sprite* const sights = ground->addNew<Sprite>();
+    /// The landmarks' signs.
     Child<Sprite> rooms{this};
 };
 
