@@ -4,7 +4,8 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 
-// A whole game of four, from the deal to the summary, with every frame painted as a window would paint it.
+// A whole game of four, from the deal to the summary, and the deal alone, with every frame painted as a window would
+// paint it.
 namespace zelk {
 namespace {
 
@@ -54,6 +55,27 @@ void wholeGame(benchmark::State& state) {
 }
 
 BENCHMARK(wholeGame)->Name("Game/Frames")->Unit(benchmark::kMillisecond)->Iterations(1);
+
+/// Five deals to four, each from the tap to the last card off the table, with every card growing to a hand's size.
+void deals(benchmark::State& state) {
+    constexpr Millis DEAL_TIME = 3600ms;
+    std::vector<double> times;
+    for ([[maybe_unused]] auto deal : state) {
+        TableJourney app({.window = {1920, 1080}, .guests = 0, .bots = 3, .seed = 5});
+        FrameTimer frames(app.stage());
+        app.tap(app.boardView()->btnStart);
+        app.wait(DEAL_TIME);
+        times.insert(times.end(), frames.times.begin(), frames.times.end());
+    }
+    std::ranges::sort(times);
+    const std::size_t count = times.size();
+    state.counters["frames"] = static_cast<double>(count);
+    state.counters["median_ms"] = times[count / 2];
+    state.counters["p90_ms"] = times[count * 9 / 10];
+    state.counters["max_ms"] = times.back();
+}
+
+BENCHMARK(deals)->Name("Game/Deal")->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 } // namespace zelk

@@ -128,7 +128,7 @@ def report(starts, still, lively, benchmarks):
     load = os.getloadavg()
     cores = os.cpu_count()
     floor, full, one = (benchmarks[f"Frame/{name}"]["real_time"] for name in ("Floor", "Full", "OneCard"))
-    game, memory = benchmarks["Game/Frames"], benchmarks["Game/Memory"]
+    game, deal, memory = benchmarks["Game/Frames"], benchmarks["Game/Deal"], benchmarks["Game/Memory"]
     rows = [
         ("Start: bare Qt window, first paint", f"{starts['bare'] * 1000:.0f} ms", ""),
         ("Start: client, first paint", f"{starts['client'] * 1000:.0f} ms",
@@ -155,6 +155,8 @@ def report(starts, still, lively, benchmarks):
         ("Game/Frames: frames of a whole game", f"{game['frames']:.0f}", ""),
         ("Game/Frames: median, p99", f"{game['median_ms']:.2f} ms, {game['p99_ms']:.2f} ms",
          f"median {game['median_ms'] / full:.3f} x Full, p99 {game['p99_ms'] / full:.2f} x Full"),
+        ("Game/Deal: median, p90 of five deals", f"{deal['median_ms']:.2f} ms, {deal['p90_ms']:.2f} ms",
+         f"p90 {deal['p90_ms'] / floor:.2f} x Floor"),
     ]
     print(f"Zelk at {WIDTH} x {HEIGHT}, release build; starts are the median of {starts['runs']}.")
     print(f"Load average {load[0]:.1f} {load[1]:.1f} {load[2]:.1f} on {cores} cores.\n")

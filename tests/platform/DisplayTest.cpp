@@ -2,9 +2,11 @@
 #include "platform/Random.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/MovieClip.h"
+#include "platform/display/Renderer.h"
 #include "platform/display/Stage.h"
 #include "platform/events/SteppedScheduler.h"
 #include "platform/text/TextField.h"
+#include "platform/tween/Tween.h"
 #include "support/Shapes.h"
 
 #include <QPainter>
@@ -225,6 +227,69 @@ int largestDifference(const QImage& one, const QImage& other) {
                 {largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
         }
     return largest;
+}
+
+/// The mean difference of the colour channels, from 0 to 255.
+double meanDifference(const QImage& one, const QImage& other) {
+    double sum = 0;
+    for (int y = 0; y < one.height(); ++y)
+        for (int x = 0; x < one.width(); ++x) {
+            const QRgb a = one.pixel(x, y);
+            const QRgb b = other.pixel(x, y);
+            sum += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+        }
+    return sum / (3.0 * one.width() * one.height());
+}
+
+// Backs that grow together, some sharing a copy a frame and some not, look alike on the way and the same at rest.
+TEST_F(Display, BitmapsThatShareTheirGrowthLookAsIfEachGrewAlone) {
+    stage->addChild(box({0, 0, 200, 200}, 0x000000));
+    const Picture back = Picture::named(u"cards/back"_s);
+    for (const bool shared : {true, false}) {
+        for (const double x : {10.0, 60.0}) {
+            auto* bitmap = stage->addNew<Bitmap>(back);
+            bitmap->setSharedInMotion(shared);
+            bitmap->setPosition(x, shared ? 10 : 110);
+            bitmap->setScale(0.1);
+            Tween::to(stage, bitmap, 1s, {.scale = 0.25, .ease = Ease::Linear});
+        }
+    }
+    stage->render();
+    for (const Millis moment : {200ms, 400ms, 600ms, 800ms, 1200ms}) {
+        time.advance(moment - time.now());
+        const QImage painted = stage->render();
+        const double scale = std::min(0.1 + 0.15 * (moment / 1s), 0.25);
+        const QRect card = QRect(QPoint(), (back.size() * scale).toSize()).adjusted(1, 1, -1, -1);
+        for (const int x : {10, 60}) {
+            const QImage sharing = painted.copy(card.translated(x, 10));
+            const QImage alone = painted.copy(card.translated(x, 110));
+            if (moment < 1s) {
+                EXPECT_LT(meanDifference(sharing, alone), 4) << moment.count() << " ms at " << x;
+            } else {
+                EXPECT_EQ(sharing, alone) << x;
+            }
+        }
+    }
+}
+
+TEST_F(Display, WhatIsSharedInAFrameIsMadeOnceAndLetGoSoonAfter) {
+    int made = 0;
+    const auto make = [&made] {
+        ++made;
+        return QImage(4, 4, QImage::Format_ARGB32_Premultiplied);
+    };
+    stage->render();
+    Renderer::sharedInFrame(u"a"_s, make);
+    Renderer::sharedInFrame(u"b"_s, make);
+    EXPECT_EQ(Renderer::sharedInFrame(u"a"_s, make).size(), QSize(4, 4));
+    EXPECT_EQ(made, 2);
+    stage->render(); // What was asked for in the frame before is still there.
+    Renderer::sharedInFrame(u"a"_s, make);
+    EXPECT_EQ(made, 2);
+    stage->render();
+    stage->render();
+    Renderer::sharedInFrame(u"a"_s, make);
+    EXPECT_EQ(made, 3);
 }
 
 // A screen-sized drawing is rendered in bands, side by side.

@@ -15,6 +15,7 @@ public:
         auto* bmp = addNew<Bitmap>(Art{"cards/back"});
         bmp->setSize(CurrCardW, CurrCardH);
         bmp->setPosition(-CurrCardW / 2, -CurrCardH / 2);
+        bmp->setSharedInMotion(true); // A deal grows dozens of them at once.
         setRotation(tilt);
         setMouseEnabled(false);
     }

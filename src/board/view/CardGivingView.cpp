@@ -22,11 +22,21 @@ constexpr Millis LEAVE_TIME = 1s;
 
 /// By seat, the direction away from the table.
 constexpr std::array<QPointF, 4> OUTWARD{{{0, 1}, {1, 0}, {0, -1}, {-1, 0}}};
-/// Another player's cards land this far in front of the avatar, and leave this far behind it.
-constexpr double LANDING_DISTANCE = 110;
+/// Another player's cards land with their near edge this far in front of the avatar's picture, clear of its labels,
+/// and leave this far behind it.
+constexpr double LANDING_GAP = 30;
 constexpr double LEAVE_DISTANCE = 300;
 
-constexpr double HAND_SCALE = CardView::OnHandH / QZBackCard::CurrCardH;
+/// On its way every card grows to the size of a card in the hand, whoever it is dealt to.
+constexpr double DEALT_SCALE_X = CardView::OnHandW / QZBackCard::CurrCardW;
+constexpr double DEALT_SCALE_Y = CardView::OnHandH / QZBackCard::CurrCardH;
+
+/// From the avatar's centre to where a seat's grown cards land, towards the middle of the table.
+double landingDistance(int seat) {
+    const QPointF outward = OUTWARD.at(seat);
+    const QSizeF reach = (SeatAvatarView::PICTURE.size() + QSizeF(CardView::OnHandW, CardView::OnHandH)) / 2;
+    return std::abs(outward.x()) * reach.width() + std::abs(outward.y()) * reach.height() + LANDING_GAP;
+}
 
 } // namespace
 
@@ -51,13 +61,14 @@ void CardGivingView::dealTo(int playerIdx, int seat, bool isMine) {
         const double fromMiddle = i - (NUM_CARD_PER_PERSION - 1) / 2.0;
         const QPointF landing =
             isMine ? QPointF(fromMiddle * handStep, bottom - CardView::OnHandH / 2)
-                   : avatar - OUTWARD.at(seat) * LANDING_DISTANCE + ViewPos::CARD_PADDING.at(seat) * fromMiddle;
+                   : avatar - OUTWARD.at(seat) * landingDistance(seat) + ViewPos::CARD_PADDING.at(seat) * fromMiddle;
         const QPointF gathering = isMine ? QPointF(0, bottom + CardView::OnHandH / 2 + 1) : avatar;
         const QPointF leaving = gathering + OUTWARD.at(seat) * LEAVE_DISTANCE;
         Tween::to(this, card, MOVE_TIME,
                   {.x = landing.x(),
                    .y = landing.y(),
-                   .scale = isMine ? HAND_SCALE : NocView::PILE_SCALE,
+                   .scaleX = DEALT_SCALE_X,
+                   .scaleY = DEALT_SCALE_Y,
                    .delay = (playerIdx + i) * STAGGER,
                    .ease = Ease::BackOut});
         Tween::to(this, card, GATHER_TIME,

@@ -74,16 +74,20 @@ void MyCardsMediator::onRemove() {
 }
 
 void MyCardsMediator::spreadCards(Millis duration, Ease ease) {
+    spreadFirstCards(numCards(), duration, ease);
+}
+
+void MyCardsMediator::spreadFirstCards(int count, Millis duration, Ease ease) {
     endDrag();
-    for (int slot = 0; slot < numCards(); ++slot) {
+    for (int slot = 0; slot < count; ++slot) {
         view()->cardsHolder->addChildAt(sprites_->of(cards()[slot].v), slot);
-        moveToSlot(cards()[slot], slot, duration, ease);
+        moveToSlot(cards()[slot], slot, count, duration, ease);
     }
 }
 
-void MyCardsMediator::moveToSlot(rules::QZCard card, int slot, Millis duration, Ease ease) {
-    const QPointF position = HandFan::cardPosition(slot, numCards(), std::ranges::count(play_->liftedCard, card) > 0);
-    const double rotation = HandFan::cardIdxToRotation(slot, numCards());
+void MyCardsMediator::moveToSlot(rules::QZCard card, int slot, int count, Millis duration, Ease ease) {
+    const QPointF position = HandFan::cardPosition(slot, count, std::ranges::count(play_->liftedCard, card) > 0);
+    const double rotation = HandFan::cardIdxToRotation(slot, count);
     Tween::to(this, sprites_->of(card.v), duration,
               {.x = position.x(), .y = position.y(), .scale = 1, .rotation = rotation, .ease = ease});
 }
@@ -97,6 +101,8 @@ void MyCardsMediator::onCardMouseDown(MouseEvent& event) {
     if (held == cards().end())
         return;
 
+    // A drawn card that is still on its way lands first, and the fan closes up under the pointer.
+    drawing_.complete();
     Tween::completeTweensOf(card);
     drag_ = Drag{.card = card,
                  .lastIndex = static_cast<int>(held - cards().begin()),
@@ -136,7 +142,7 @@ void MyCardsMediator::onCardMouseMove() {
     swapCard(order, drag.lastIndex, gap);
     for (int slot = 0; slot < numCards(); ++slot)
         if (slot != gap)
-            moveToSlot(order[slot], slot, 0ms, Ease::Linear);
+            moveToSlot(order[slot], slot, numCards(), 0ms, Ease::Linear);
 }
 
 void MyCardsMediator::onCardMouseUp() {
@@ -197,12 +203,23 @@ void MyCardsMediator::onAddCard(int playerIdx, int value) {
         spreadCards();
         return;
     }
+    // The cards that I held keep their fan while the new one flies, upright, to where the last of them lies; only
+    // then does the fan take it in.
+    const int held = numCards() - 1;
+    spreadFirstCards(held);
+    const QPointF target =
+        held > 0 ? sprites_->of(cards()[held - 1].v)->position() : HandFan::cardPosition(0, 1, false);
+
     const double scale = QZBackCard::CurrCardH * NocView::PILE_SCALE / CardView::OnHandH;
     const QPointF corner = NocView::CENTRE - QPointF(CardView::OnHandW, CardView::OnHandH) * scale / 2;
     CardView* card = sprites_->of(value);
+    view()->cardsHolder->addChild(card);
     card->setScale(scale);
+    card->setRotation(0);
     card->setPosition(ViewPos::NocPos() + corner - view()->position());
-    spreadCards(Consts::DRAW_TWEEN_TIME, Ease::CubicInOut);
+    const auto land = [this] { spreadCards(); };
+    drawing_ = Tween::to(this, card, Consts::DRAW_TWEEN_TIME,
+                         {.x = target.x(), .y = target.y(), .scale = 1, .ease = Ease::CubicInOut, .onComplete = land});
 }
 
 void MyCardsMediator::removeCards(const rules::Cards& removed) {

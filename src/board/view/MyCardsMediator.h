@@ -4,6 +4,7 @@
 #include "board/view/MyCardsView.h"
 #include "board/view/TableMediator.h"
 #include "platform/tween/Ease.h"
+#include "platform/tween/Tween.h"
 
 namespace zelk {
 
@@ -29,7 +30,9 @@ private:
 
     /// Ends any drag, and moves every card to its slot.
     void spreadCards(Millis duration = 0ms, Ease ease = Ease::BounceOut);
-    void moveToSlot(rules::QZCard card, int slot, Millis duration, Ease ease);
+    /// The same for the first `count` cards of the hand alone, as if they were all that it held.
+    void spreadFirstCards(int count, Millis duration = 0ms, Ease ease = Ease::BounceOut);
+    void moveToSlot(rules::QZCard card, int slot, int count, Millis duration, Ease ease);
 
     void onCardMouseDown(MouseEvent& event);
     void onCardMouseMove();
@@ -54,6 +57,8 @@ private:
     Ref<QZPlayer> me_;
     std::optional<Drag> drag_;
     Scope dragging_;
+    /// The flight of a drawn card into the hand.
+    Tween drawing_;
     /// It is my turn to discard.
     bool canPlay_ = false;
     bool canDropToPlay_ = false;

@@ -1,5 +1,6 @@
 #include "platform/display/Bitmap.h"
 
+#include "platform/Literals.h"
 #include "platform/display/Renderer.h"
 
 #include <QPainter>
@@ -26,6 +27,15 @@ Cuts cutsAlong(double natural, double gridStart, double gridEnd, int sourcePixel
 
 QRect cell(const std::array<int, 4>& columns, const std::array<int, 4>& rows, int column, int row) {
     return {columns[column], rows[row], columns[column + 1] - columns[column], rows[row + 1] - rows[row]};
+}
+
+QImage stretched(const QImage& image, QSize pixels) {
+    QImage copy(pixels, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&copy);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRect(QPoint(), pixels), image);
+    return copy;
 }
 
 } // namespace
@@ -56,6 +66,16 @@ void Bitmap::paintContent(const PaintContext& context) {
     const QSizeF scale = Renderer::scaleOf(context.toPixels);
     const QSize pixels = Renderer::pixelsFor(picture_.size(), scale);
     const QSizeF slicedScale = grid_ ? QSizeF(scaleX(), scaleY()) : QSizeF();
+
+    // The copy is made from the coarse rendering, and it leaves `raster_` as it was for the size at rest.
+    if (context.isResizing && sharedInMotion_ && !grid_ && !picture_.name().isEmpty()) {
+        const QString key = u"%1@%2x%3"_s.arg(picture_.name()).arg(pixels.width()).arg(pixels.height());
+        const QImage copy = Renderer::sharedInFrame(key, [&] {
+            return stretched(picture_.raster(Renderer::pixelsFor(picture_.size(), Renderer::stepAbove(scale))), pixels);
+        });
+        Rendering(copy).draw(context, contentBounds());
+        return;
+    }
 
     const bool serves =
         !raster_.isNull() && slicedScale == slicedScale_ &&

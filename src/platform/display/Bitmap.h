@@ -18,6 +18,10 @@ public:
     /// Nine-slice scaling: when the bitmap is resized, only this middle cell of the picture stretches both ways.
     void setScale9Grid(std::optional<QRectF> grid);
 
+    /// For a drawing that many bitmaps show as they grow or shrink together, like the cards of a deal: while they do,
+    /// those at one size share one stretched copy a frame, in place of each stretching the drawing on the screen.
+    void setSharedInMotion(bool shared) { sharedInMotion_ = shared; }
+
 protected:
     QRectF contentBounds() const override;
     void paintContent(const PaintContext& context) override;
@@ -32,6 +36,7 @@ private:
     std::optional<QRectF> grid_;
     Rendering raster_;
     QSizeF slicedScale_; // The scale that a nine-slice `raster_` was cut for.
+    bool sharedInMotion_ = false;
 };
 
 } // namespace zelk

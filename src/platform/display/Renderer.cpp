@@ -3,7 +3,9 @@
 #include "platform/display/Effects.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace zelk {
 
@@ -32,6 +34,22 @@ QRect pixelsUnder(const QRectF& rect, const QTransform& toPixels) {
     return rect.isEmpty() ? QRect() : (grown(toPixels.mapRect(rect), 1.5) & Renderer::EVERYWHERE).toAlignedRect();
 }
 
+/// What `sharedInFrame` has handed out in this frame and the one before, by the frame it was last asked for in.
+struct Shared {
+    QString key;
+    QImage image;
+    std::int64_t frame = 0;
+};
+struct FrameShares {
+    std::vector<Shared> shared;
+    std::int64_t frame = 0;
+};
+
+FrameShares& frameShares() {
+    static FrameShares shares;
+    return shares;
+}
+
 QImage blankImage(QSize pixels) {
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -45,6 +63,10 @@ void prepare(QPainter& painter) {
 } // namespace
 
 void Renderer::collectDamage(DisplayObject& root, const QTransform& toPixels, std::vector<QRect>& damage) {
+    // A frame begins. What changes size slowly asks again for what it had in the last.
+    FrameShares& shares = frameShares();
+    ++shares.frame;
+    std::erase_if(shares.shared, [&](const Shared& shared) { return shared.frame < shares.frame - 1; });
     sync(root, toPixels, &damage);
 }
 
@@ -238,6 +260,14 @@ QSizeF Renderer::stepAbove(QSizeF scale) {
 
 bool Renderer::servesInMotion(QSize rendered, QSize wanted) {
     return wanted.width() <= rendered.width() * MOTION_STEP && wanted.height() <= rendered.height() * MOTION_STEP;
+}
+
+QImage Renderer::sharedInFrame(const QString& key, const std::function<QImage()>& make) {
+    FrameShares& shares = frameShares();
+    const auto found = std::ranges::find(shares.shared, key, &Shared::key);
+    Shared& shared = found != shares.shared.end() ? *found : shares.shared.emplace_back(Shared{key, make()});
+    shared.frame = shares.frame;
+    return shared.image;
 }
 
 } // namespace zelk

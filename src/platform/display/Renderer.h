@@ -2,6 +2,8 @@
 
 #include "platform/display/DisplayObject.h"
 
+#include <functional>
+
 namespace zelk {
 
 /// Paints the display tree, and finds which pixels its changes have touched.
@@ -28,6 +30,9 @@ public:
     /// While a size is animated, renderings are made in coarse steps and stretched in between.
     static QSizeF stepAbove(QSizeF scale);
     static bool servesInMotion(QSize rendered, QSize wanted);
+    /// An image that all who ask for it by `key` share: the first one's `make` makes it, and it is let go once a whole
+    /// frame has passed without anyone asking.
+    static QImage sharedInFrame(const QString& key, const std::function<QImage()>& make);
 
 private:
     struct Pass;

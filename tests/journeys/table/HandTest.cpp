@@ -5,6 +5,8 @@
 #include "support/CardText.h"
 #include "support/TableJourney.h"
 
+#include <QLineF>
+
 namespace zelk {
 namespace {
 
@@ -77,6 +79,69 @@ TEST(Hand, IsSortedAfterTheDealAndOnRequest) {
     EXPECT_NE(app.handOnScreen(), sorted);
     app.tap(app.bar()->btnArrange);
     EXPECT_TRUE(app.handOnScreen().starts_with("5s 6s 7s 9"));
+}
+
+/// Lan opens and throws away the Ks; the As is mine to draw.
+void upToMyDraw(TableJourney& app) {
+    app.stack({MY_NINE, "Ks"}, "As", 1);
+    app.deal();
+    app.play({.type = ActType::Discard, .player = 1, .card = card("Ks").v});
+}
+
+TEST(Hand, ADrawnCardFliesUprightToTheLastCardAndOnlyThenTheFanTakesItIn) {
+    for (const QSize window : {QSize(960, 620), QSize(1920, 1080)}) {
+        TableJourney app({.window = window, .hasHelp = false});
+        upToMyDraw(app);
+        std::vector<QPointF> fan;
+        for (const rules::QZCard each : cards(MY_NINE))
+            fan.push_back(app.cardView(each.v)->position());
+        const auto fanStands = [&] {
+            for (std::size_t i = 0; i < fan.size(); ++i)
+                if (app.cardView(cards(MY_NINE)[i].v)->position() != fan[i])
+                    return false;
+            return true;
+        };
+
+        app.tap(app.bar()->btnDraw);
+        CardView* drawn = app.cardView("As");
+        app.wait(350ms);
+        EXPECT_EQ(drawn->rotation(), 0);
+        EXPECT_TRUE(fanStands());
+        app.shot(u"MyCardsView-drawing-%1"_s.arg(window.width()));
+        app.wait(340ms);
+        EXPECT_EQ(drawn->rotation(), 0);
+        EXPECT_LT(QLineF(drawn->position(), fan.back()).length(), 0.5);
+        EXPECT_TRUE(fanStands());
+
+        app.wait(20ms);
+        const std::string hand = std::string(MY_NINE) + " As";
+        EXPECT_EQ(app.handOnScreen(), hand);
+        for (int slot = 0; slot < 10; ++slot) {
+            const CardView* card = app.cardView(cards(hand)[slot].v);
+            EXPECT_EQ(card->position(), HandFan::cardPosition(slot, 10, false)) << slot;
+            EXPECT_EQ(card->rotation(), HandFan::cardIdxToRotation(slot, 10)) << slot;
+        }
+    }
+}
+
+TEST(Hand, ACardThatIHoldWhileTheDrawnOneFliesInMovesWhenIDragItOn) {
+    TableJourney app({.hasHelp = false});
+    upToMyDraw(app);
+    app.tap(app.bar()->btnDraw);
+    InputRouter& pointer = app.stage().input();
+    const QPointF from = app.cardView("Kh")->localToGlobal({20, 30});
+    pointer.pointerMove(from);
+    pointer.pointerDown(from);
+    app.wait(1s);
+    EXPECT_EQ(app.cardView("As")->position(), HandFan::cardPosition(9, 10, false));
+
+    const QPointF to = from + QPointF(app.cardView("6s")->x() - app.cardView("Kh")->x() + 10, 0);
+    for (int step = 1; step <= 4; ++step) {
+        pointer.pointerMove(from + (to - from) * step / 4);
+        app.wait(50ms);
+    }
+    pointer.pointerUp(to);
+    EXPECT_EQ(app.handOnScreen(), "5s 9c 6s Kh 2d Jc Qd 4h 9d As");
 }
 
 TEST(Hand, ARefusedDropStaysWhereItFellAndTheNextDragMovesTheRightCard) {

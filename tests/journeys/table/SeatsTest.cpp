@@ -1,3 +1,4 @@
+#include "board/card/QZBackCard.h"
 #include "board/card/SmallCard.h"
 #include "board/model/ViewPos.h"
 #include "board/view/CardGivingView.h"
@@ -175,6 +176,28 @@ TEST(Dealing, CutShortByTheStartShowsOneHandAndAbortedShowsNone) {
     EXPECT_TRUE(app.sees<MyCardsView>());
     app.wait(6s);
     EXPECT_EQ(app.findAll<MyCardsView>().size(), 1u);
+}
+
+TEST(Dealing, GrowsEveryCardToTheSizeOfAHandCardOnItsWayToAnySeat) {
+    for (const QSize window : {QSize(960, 620), QSize(1920, 1080)}) {
+        TableJourney app({.window = window, .guests = 3});
+        app.tap(app.boardView()->btnStart);
+        app.waitUntil([&] { return app.sees<CardGivingView>(); });
+        CardGivingView* deal = app.find<CardGivingView>();
+        const auto handSized = [&] {
+            return std::ranges::count_if(app.findAll<QZBackCard>(deal), [&](const QZBackCard* card) {
+                const QSizeF size = card->boundsIn(deal).size();
+                return std::abs(size.width() - CardView::OnHandW) < 0.01 &&
+                       std::abs(size.height() - CardView::OnHandH) < 0.01;
+            });
+        };
+        app.wait(1s);
+        app.shot(u"CardGivingView-%1"_s.arg(window.width()));
+        // The last card sets off 0.55 s after the first and grows for 1.5 s; all of them gather a little earlier.
+        app.wait(1100ms);
+        EXPECT_EQ(handSized(), 4 * 9) << window.width();
+        app.shot(u"CardGivingView-gathering-%1"_s.arg(window.width()));
+    }
 }
 
 TEST(Dealing, ThatNeverCameLeavesNothingForTheClockToPlay) {
