@@ -1,8 +1,10 @@
 #include "platform/storage/Cipher.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <memory>
 #include <openssl/evp.h>
-#include <openssl/rand.h>
+#include <sys/random.h>
 
 namespace zelk::Cipher {
 namespace {
@@ -57,9 +59,15 @@ private:
 } // namespace
 
 QByteArray randomBytes(int count) {
+    // The system's generator, which OpenSSL's own is seeded from. OpenSSL would first read its settings and set up its
+    // providers: a few milliseconds, which a first start, making the store's key, spent before its first frame.
     QByteArray bytes(count, '\0');
-    if (RAND_bytes(writable(bytes), count) != 1)
-        qFatal("The system gives no random bytes.");
+    for (qsizetype filled = 0; filled < count;) {
+        const ssize_t got = getrandom(bytes.data() + filled, count - filled, 0);
+        if (got < 0 && errno != EINTR)
+            qFatal("The system gives no random bytes.");
+        filled += std::max<ssize_t>(got, 0);
+    }
     return bytes;
 }
 
