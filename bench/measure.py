@@ -183,7 +183,11 @@ def measure_all(build):
         os.environ.update(XDG_RUNTIME_DIR=str(runtime), DBUS_SESSION_BUS_ADDRESS="disabled:", QT_QPA_PLATFORM="xcb",
                           LC_ALL="C.UTF-8")
 
-        xvfb = ("Xvfb", "-displayfd", 1, "-screen", 0, f"{WIDTH}x{HEIGHT}x24", "-br", "-fbdir", home, "-nolisten", "tcp")
+        # Left to itself, the server starts afresh whenever its last program has gone, and compiles its keymap anew
+        # with xkbcomp, some 20 ms, which the next program to start would wait for if it came that soon. A desktop's
+        # server never does between two programs.
+        xvfb = ("Xvfb", "-displayfd", 1, "-screen", 0, f"{WIDTH}x{HEIGHT}x24", "-br", "-fbdir", home, "-nolisten", "tcp",
+                "-noreset")
         display = stack.enter_context(running(*xvfb, stdout=subprocess.PIPE, text=True))
         os.environ["DISPLAY"] = ":" + display.stdout.readline().strip()
         screen = Screen(home / "Xvfb_screen0")

@@ -7,6 +7,7 @@
 #include "platform/display/PixelMemory.h"
 #include "platform/display/Window.h"
 #include "platform/events/LiveScheduler.h"
+#include "platform/text/Fonts.h"
 
 #include <QApplication>
 #include <iostream>
@@ -26,6 +27,8 @@ CommandLine readCommandLine(int argc, char** argv) {
 }
 
 int play(int argc, char** argv, const Settings& settings, std::optional<QSize> windowSize) {
+    // While the application connects to the window system.
+    Fonts::readSettingsAhead();
     const QApplication desktop(argc, argv);
     QApplication::setDesktopFileName(u"zelk"_s);
     const QSize size = windowSize.value_or(Window::fitToScreen(DEFAULT_WINDOW));

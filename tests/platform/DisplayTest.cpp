@@ -2,6 +2,7 @@
 #include "platform/Random.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/MovieClip.h"
+#include "platform/display/PixelMemory.h"
 #include "platform/display/Renderer.h"
 #include "platform/display/Stage.h"
 #include "platform/events/SteppedScheduler.h"
@@ -13,6 +14,8 @@
 #include <QSvgRenderer>
 #include <QtMath>
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace zelk {
 namespace {
@@ -330,6 +333,28 @@ TEST_F(Display, AClipRunsItsFramesAndScriptsOnlyOnTheStage) {
     EXPECT_EQ(clip->width(), 30);
     clip->gotoAndStop(u"small"_s);
     EXPECT_EQ(clip->width(), 10);
+}
+
+TEST(PixelMemory, PagesAreBackedAheadWithWhatWasWrittenKept) {
+    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    constexpr std::size_t PAGES = 64;
+    void* const memory = mmap(nullptr, PAGES * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(memory, MAP_FAILED);
+    auto* const bytes = static_cast<unsigned char*>(memory);
+    const auto backedPages = [&] {
+        std::vector<unsigned char> backed(PAGES);
+        mincore(memory, PAGES * page, backed.data());
+        return std::count_if(backed.begin(), backed.end(), [](unsigned char flags) { return flags & 1; });
+    };
+    bytes[5 * page + 7] = 42;
+    ASSERT_EQ(backedPages(), 1);
+
+    // As a picture's rows, which need not start on a page.
+    EXPECT_TRUE(populatePages(bytes + 3, PAGES * page - 3));
+    EXPECT_EQ(backedPages(), PAGES);
+    EXPECT_EQ(bytes[5 * page + 7], 42);
+    EXPECT_EQ(bytes[3], 0);
+    munmap(memory, PAGES * page);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/display/Window.h"
 
 #include "platform/display/Picture.h"
+#include "platform/display/PixelMemory.h"
 #include "platform/display/Stage.h"
 #include "platform/input/InputRouter.h"
 #include "platform/text/InputField.h"
@@ -12,6 +13,7 @@
 #include <QScreen>
 #include <QWindow>
 #include <QtEvents>
+#include <thread>
 
 namespace zelk {
 
@@ -32,6 +34,16 @@ public:
 
     /// Drawn once the first frame is on the screen, which it would otherwise delay.
     void setIconLater(const Picture& icon) { pendingIcon_ = icon; }
+
+    /// The buffer that frames are painted into is new memory, whose every page would cost the first frame a fault: it
+    /// is made now, and the system backs it on another thread while the first frame is being prepared.
+    void prepareBuffer() {
+        store_.resize(size());
+        store_.beginPaint(QRegion());
+        if (const auto* buffer = dynamic_cast<const QImage*>(store_.paintDevice()))
+            std::thread(populatePages, buffer->constBits(), buffer->sizeInBytes()).detach();
+        store_.endPaint();
+    }
 
 protected:
     bool event(QEvent* event) override {
@@ -170,7 +182,7 @@ private:
             return QTransform::fromScale(factor, factor).mapRect(QRectF(rect)).toAlignedRect();
         };
         std::vector<QRect> damage = stage_->takeDamage();
-        if (isResized)
+        if (std::exchange(isBufferNew_, false) || isResized)
             damage = {scaled(whole, ratio)};
         QRegion changed;
         for (const QRect& area : damage)
@@ -195,6 +207,7 @@ private:
     QBackingStore store_{this};
     Ref<Stage> stage_;
     Picture pendingIcon_;
+    bool isBufferNew_ = true;
 };
 
 Window::Window(const QString& title, QSize size, const Picture& icon)
@@ -216,6 +229,7 @@ Stage& Window::stage() {
 
 void Window::show() {
     surface_->show();
+    surface_->prepareBuffer();
 }
 
 void Window::setFullScreen(bool on) {

@@ -8,6 +8,8 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QHash>
+#include <fontconfig/fontconfig.h>
+#include <future>
 
 namespace zelk::Fonts {
 namespace {
@@ -29,7 +31,17 @@ QString nameOf(Family family, bool isBold) {
     return u"Roboto"_s;
 }
 
+std::future<FcBool>& settingsRead() {
+    static std::future<FcBool> reading;
+    return reading;
+}
+
 } // namespace
+
+void readSettingsAhead() {
+    if (!settingsRead().valid())
+        settingsRead() = std::async(std::launch::async, FcInit);
+}
 
 void define(const QString& name, Face face) {
     faces()[name] = face;
@@ -43,6 +55,8 @@ void load() {
     static bool loaded = false;
     if (std::exchange(loaded, true))
         return;
+    if (settingsRead().valid())
+        settingsRead().wait();
     for (const QString& file : QDir(Assets::locate(u"fonts"_s)).entryList(QDir::Files))
         QFontDatabase::addApplicationFontFromData(Assets::read(u"fonts/"_s + file));
 }

@@ -23,6 +23,9 @@ struct Face {
 void define(const QString& name, Face face);
 bool isDefined(const QString& name);
 
+/// Has the system's font settings, some fifty files, read on another thread, which `load` then waits for rather than
+/// reading them itself. For the start, before the application is made.
+void readSettingsAhead();
 /// Makes the embedded fonts known to Qt, also for the captions inside drawings.
 void load();
 QFont fontFor(const TextFormat& format);
