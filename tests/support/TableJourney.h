@@ -12,6 +12,16 @@
 
 namespace zelk {
 
+namespace test {
+
+/// The players' indexes at a journey's table when I enter first and the guests come after me in order.
+constexpr int ME = 0;
+constexpr int LAN = 1;
+constexpr int HUNG = 2;
+constexpr int MAI = 3;
+
+} // namespace test
+
 struct TableJourneyOptions {
     QSize window{960, 620};
     /// People who move only when the test says so: Lan, Hùng and Mai.

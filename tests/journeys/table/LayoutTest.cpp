@@ -9,11 +9,6 @@ namespace {
 using namespace test;
 using sandbox::ActType;
 
-constexpr int ME = 0;
-constexpr int LAN = 1;
-constexpr int HUNG = 2;
-constexpr int MAI = 3;
-
 /// Where the cards of a seat's meld rows lie on the canvas.
 QRectF rowsOf(const TableJourney& app, int playerIdx) {
     QRectF area;

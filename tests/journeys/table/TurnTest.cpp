@@ -10,8 +10,6 @@ namespace {
 using namespace test;
 using sandbox::ActType;
 
-constexpr int ME = 0;
-constexpr int LAN = 1;
 constexpr const char* MY_HAND = "4s 5s 6s 7s 7c 7d 7h Qh 2c";
 
 /// Lan opens, and we both throw away what we draw. She lays down 9h 10h Jh, and last throws away the 8s; then it is
